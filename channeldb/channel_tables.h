@@ -1,0 +1,162 @@
+#pragma once
+
+// The channel database: the data module TDM_7xx with the six data tables of one settings
+// file, the seven lookup tables, their data sources, the side tables behind the calculated
+// fields, the table-set operations and the rules attached to the tables' events.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "channeldb/data_source.h"
+#include "channeldb/table.h"
+
+namespace zalvon::channeldb {
+
+// Field indices, in each table's field order (which is also the grids' column order).
+namespace SatField {
+enum : FieldIndex { Code, N, Name, USALS, Position, Lnb_Index };
+}
+namespace LnbField {
+enum : FieldIndex {
+    Code, N, Type, ResByte, Freq, LowFreq, HighFreq, Diseqc10Name, Diseqc11Name, Diseqc10,
+    Diseqc11, Legacy, SkewHor, SkewVer, LnbPower, V12, Kh22, Positioner, Used, ResBit,
+    PositionerIdx
+};
+}
+namespace TpField {
+enum : FieldIndex {
+    Code, N, NetName, Freq, Sr, OrgNetId, TsId, SatIdx, NameIndex, Polar, EchoEit, BellEit,
+    ResBit, Polar_Lookup, SatName, Used
+};
+}
+namespace SvcField {
+enum : FieldIndex {
+    Code, N, LogicalChNum, CodePage, Name, SvcId, PmtPid, PcrPid, VideoPid, AudioPid, SatName,
+    TpName, IsAc3, AudioAuto, AudioRes, NameIndex, TpIdx, FavIdx, CaSystemId, CurCaSystem,
+    TunerNum, IsSkip, IsCas, IsLock, IsRenamed, IsEitAvail, SoundMode, SoundLevel, MarkBit,
+    DelCheck, ResBit, TypCh, SatIdx, CaSystem
+};
+}
+namespace GroupField {
+enum : FieldIndex { Code, N, Name };
+}
+namespace FavField {
+enum : FieldIndex { Code, N, GroupFav_Code, Service_Code, TypCh, SeviceName, SatName };
+}
+namespace LookupField {
+enum : FieldIndex { Code, Name };
+}
+
+// The window's status bar slots and number boxes that the rules write to.
+enum class StatusSlot { Sat, Tp, Ch };
+enum class NumberBox { Satellite, Transponder, Channel /* both channel boxes */ };
+
+class DatabaseObserver {
+public:
+    virtual ~DatabaseObserver() = default;
+    virtual void showStatus(StatusSlot slot, const std::string& text) = 0;
+    // A number set this way must not raise the box's own change (jump) handler.
+    virtual void showNumber(NumberBox box, const std::string& text) = 0;
+};
+
+// A side table indexed by a `Code`. A `Code` outside the slots (negative, or from a damaged
+// file) reads as the empty value; a write beyond the last slot grows the table, so a row
+// added late in a long session still shows its name or frequency.
+template <typename T>
+class CodeSlots {
+public:
+    explicit CodeSlots(std::size_t capacity) : slots_(capacity) {}
+    T at(std::int64_t code) const {
+        return code >= 0 && static_cast<std::size_t>(code) < slots_.size()
+                   ? slots_[static_cast<std::size_t>(code)]
+                   : T{};
+    }
+    void set(std::int64_t code, T value) {
+        if (code < 0) return;
+        const auto index = static_cast<std::size_t>(code);
+        if (index >= slots_.size()) slots_.resize(index + 1);
+        slots_[index] = std::move(value);
+    }
+    std::size_t size() const { return slots_.size(); }
+
+private:
+    std::vector<T> slots_;
+};
+
+inline constexpr std::size_t kSatNameSlots = 1250;
+inline constexpr std::size_t kTpFreqSlots = 9000;
+
+class TDM_7xx {
+public:
+    TDM_7xx();  // DataModuleCreate: every table opened empty, lookup rows filled
+    virtual ~TDM_7xx();
+    TDM_7xx(const TDM_7xx&) = delete;
+    TDM_7xx& operator=(const TDM_7xx&) = delete;
+
+    Table SatelliteTable;
+    Table LnbTable;
+    Table TrTable;
+    Table ServiceTable;
+    Table GroupFavTable;
+    Table FavTable;
+
+    Table PolarName;
+    Table SoundMode;
+    Table ChMode;
+    Table PositionerMode;
+    Table DiSEqC_10Mode;
+    Table DiSEqC_11Mode;
+    Table TypLNBMode;
+
+    DataSource SatelliteTable_DataSource;
+    DataSource LnbTable_DataSource;
+    DataSource TrTable_DataSource;
+    DataSource ServiceTable_DataSource;
+    DataSource GroupFavTable_DataSource;
+    DataSource FavTable_DataSource;
+    DataSource ChMode_DataSource;
+    DataSource SoundMode_DataSource;
+    DataSource TypLNBMode_DataSource;
+    DataSource PositionerMode_DataSource;
+
+    CodeSlots<std::string> SatNameByCode{kSatNameSlots};
+    CodeSlots<std::int32_t> TpFreqByCode{kTpFreqSlots};
+
+    // The six data tables in the fixed order of the table-set operations.
+    std::array<Table*, 6> dataTables();
+
+    void ClearAllFilters();
+    void DetachAllViews();
+    void EmptyAllTables();
+    void AttachAllViews();
+
+    void DeleteServicesWhere(std::string_view filterText);
+    void DeleteTranspondersWhere(std::string_view filterText);
+
+    // Where the rules show numbers; nullptr (the default) shows nothing.
+    void setObserver(DatabaseObserver* observer);
+
+private:
+    void SatelliteTableAfterInsert(Table& table);
+    void SatelliteTableBeforePost(Table& table);
+    void SatelliteTableAfterScroll(Table& table);
+    void LnbTableAfterInsert(Table& table);
+    void TrTableAfterInsert(Table& table);
+    void TrTableBeforePost(Table& table);
+    void TrTableCalcFields(CalcRow& row);
+    void TrTableAfterScroll(Table& table);
+    void ServiceTableAfterInsert(Table& table);
+    void ServiceTableBeforeDelete(Table& table);
+    void ServiceTableCalcFields(CalcRow& row);
+    void ServiceTableAfterScroll(Table& table);
+    void GroupFavTableAfterInsert(Table& table);
+    void FavTableAfterInsert(Table& table);
+    void FavTableBeforeDelete(Table& table);
+
+    DatabaseObserver* observer_ = nullptr;
+};
+
+}  // namespace zalvon::channeldb

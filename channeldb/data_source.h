@@ -1,0 +1,49 @@
+#pragma once
+
+// The binding point between a table and its views. A view listens to the data source;
+// it hears the table only while the data source is attached to it and the table's
+// notification is not stopped. Detaching leaves every view on the source empty.
+
+#include <vector>
+
+namespace zalvon::channeldb {
+
+class Table;
+
+class TableListener {
+public:
+    virtual ~TableListener() = default;
+    // Rows, order, filter or attachment changed: read everything afresh.
+    virtual void tableReset() = 0;
+    // Field values of one visible row changed.
+    virtual void rowChanged(int visibleIndex) = 0;
+    // The current row moved to another visible row (-1: none).
+    virtual void currentRowChanged(int visibleIndex) = 0;
+};
+
+class DataSource {
+public:
+    explicit DataSource(Table* table = nullptr);
+    ~DataSource();
+    DataSource(const DataSource&) = delete;
+    DataSource& operator=(const DataSource&) = delete;
+
+    // The attached table, or nullptr while detached.
+    Table* table() const;
+    void attach(Table& table);
+    void detach();
+
+    void addListener(TableListener* listener);
+    void removeListener(TableListener* listener);
+
+    // Called by the table; listeners hear nothing while detached.
+    void notifyReset();
+    void notifyRowChanged(int visibleIndex);
+    void notifyCurrentRowChanged(int visibleIndex);
+
+private:
+    Table* table_ = nullptr;
+    std::vector<TableListener*> listeners_;
+};
+
+}  // namespace zalvon::channeldb

@@ -1,0 +1,182 @@
+#pragma once
+
+// The in-memory table facility behind every table of the channel database.
+//
+// A table holds rows of typed fields. Rows have a row order (the order of appending,
+// changed only by moves) and may be shown in a sort order. A filter text hides rows
+// without copying them; navigation, record count and the current row see only the
+// rows the filter lets through, while record positions count every row.
+//
+// Everything runs on the one user-interface thread. The rule events (after-insert,
+// before-post, before-delete, after-scroll, calc-fields) run synchronously inside the
+// operation that raises them and may operate on other tables.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zalvon::channeldb {
+
+class DataSource;
+
+// Every error of the table facility, carrying the exact text the user sees,
+// e.g. "Duplicate index value. Operation aborted.".
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view kDuplicateKeyError = "Duplicate index value. Operation aborted.";
+inline constexpr std::string_view kEmptyDatasetError =
+    "Cannot perform this operation on an empty dataset";
+
+enum class FieldType { Integer, Boolean, Float, Text };
+
+enum class FieldKind {
+    Stored,      // holds a value
+    Lookup,      // computed on read from another table, never stored
+    Calculated,  // filled by the table's calc-fields rule on every read
+};
+
+// One field of a table. Text is Windows-1251 bytes; a text longer than `size` is cut to it.
+struct FieldDef {
+    std::string_view name;
+    FieldType type = FieldType::Integer;
+    int size = 0;  // text(n): at most n bytes
+    FieldKind kind = FieldKind::Stored;
+    bool shown = false;
+    std::string_view label;  // column title; empty means the field name
+    int width = 0;           // display width in characters; 0 when not set
+    // Lookup fields: the value of `lookupResultField` in the lookup table's row whose
+    // `lookupKeyField` equals this table's `keyField`. The lookup table is bound at run time
+    // with Table::bindLookup.
+    std::string_view keyField;
+    std::string_view lookupKeyField;
+    std::string_view lookupResultField;
+
+    std::string_view title() const { return label.empty() ? name : label; }
+};
+
+struct TableOptions {
+    bool autoKey = false;       // field 0 is `Code`: automatic, unique key
+    bool filterSwitch = false;  // whether the filter text is applied at all
+};
+
+// A field value as a view reads it; nullopt when the field was never set.
+using FieldValue = std::variant<std::int32_t, bool, double, std::string>;
+
+using FieldIndex = int;
+
+// Read and write access to one row while the calc-fields rule fills it.
+class CalcRow {
+public:
+    virtual ~CalcRow() = default;
+    virtual std::int32_t asInt(FieldIndex field) const = 0;
+    virtual std::string asText(FieldIndex field) const = 0;
+    virtual void setInt(FieldIndex field, std::int32_t value) = 0;
+    virtual void setText(FieldIndex field, std::string_view value) = 0;
+};
+
+class Table {
+public:
+    enum class State { Browse, Insert, Edit };
+
+    Table(std::string name, std::vector<FieldDef> fields, TableOptions options);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::string& name() const;
+    const std::vector<FieldDef>& fields() const;
+    // Case-insensitive; -1 when there is no such field.
+    FieldIndex fieldIndex(std::string_view name) const;
+    const TableOptions& options() const;
+
+    // Rule events, set once by the data module.
+    std::function<void(Table&)> onAfterInsert;
+    std::function<void(Table&)> onBeforePost;
+    std::function<void(Table&)> onBeforeDelete;
+    std::function<void(Table&)> onAfterScroll;
+    std::function<void(CalcRow&)> onCalcFields;
+
+    // Lookup fields read `lookup`'s rows; bound once after every table exists.
+    void bindLookup(FieldIndex field, const Table& lookup);
+
+    State state() const;
+
+    // Current row (the pending row while inserting or editing).
+    bool hasCurrentRow() const;
+    bool isNull(FieldIndex field) const;
+    std::int32_t asInt(FieldIndex field) const;  // never set: 0
+    bool asBool(FieldIndex field) const;         // never set: false
+    double asFloat(FieldIndex field) const;      // never set: 0.0
+    std::string asText(FieldIndex field) const;  // never set: ""; integers as decimal digits
+    std::optional<FieldValue> value(FieldIndex field) const;
+
+    // Setting a field of a table in Browse state starts an edit of the current row
+    // (an insert on a table without rows), as a data-aware control would.
+    void setInt(FieldIndex field, std::int32_t value);
+    void setBool(FieldIndex field, bool value);
+    void setFloat(FieldIndex field, double value);
+    void setText(FieldIndex field, std::string_view value);
+
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void remove();  // the facility's Delete
+
+    // Navigation over the rows the filter lets through, in the current order.
+    void first();
+    void next();
+    void prior();
+    void last();
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const;
+    int recordCount() const;
+    int recNo() const;  // 1-based place in the row order, hidden rows counted; -1 for none
+    bool locate(FieldIndex field, std::int32_t value);
+
+    // Row order and sort order.
+    void moveRow(int fromPosition, int toPosition);
+    void sortBy(const std::vector<FieldIndex>& fields, bool descending);
+    void clearSort();
+    bool isSorted() const;
+    void refresh();
+
+    // Filter text; parsed at once, TableError when it cannot be parsed.
+    void setFilterText(std::string_view text);
+    const std::string& filterText() const;
+
+    // Close and reopen: no rows, no sort, the automatic `Code` starts again at 0.
+    void empty();
+
+    // View notification, nestable.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const;
+
+    // Random access for views, by index among the rows the filter lets through.
+    int visibleCount() const;
+    int currentVisibleIndex() const;  // -1 when there is no current row
+    void goToVisible(int visibleIndex);
+    std::optional<FieldValue> valueAt(int visibleIndex, FieldIndex field) const;
+    std::string displayTextAt(int visibleIndex, FieldIndex field) const;
+
+private:
+    friend class DataSource;
+    void attachDataSource(DataSource* source);
+    void detachDataSource(DataSource* source);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zalvon::channeldb

@@ -1,0 +1,92 @@
+#pragma once
+
+// CRir: the settings-file object. It owns the current file name, the length of the file
+// last read, the name pools built while writing, the favourite counters and group block,
+// and the stores that survive loads and saves for the whole run.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "channeldb/channel_tables.h"
+
+namespace zalvon::settingsfile {
+
+inline constexpr std::size_t kFavGroups = 16;
+inline constexpr std::size_t kFavGroupBlockSize = 2048;
+inline constexpr std::size_t kKeptBlockSize = 1836;
+inline constexpr std::size_t kKeptRecordCount = 64;
+inline constexpr std::size_t kKeptRecordSize = 20;
+
+// Result codes of ReadWholeFile.
+enum RirResult : int { kRirOk = 0, kRirNoMemory = 5, kRirShortRead = 7, kRirNotSettings = 9 };
+
+// How the settings file reaches the user: the window shows a message box.
+class RirMessages {
+public:
+    virtual ~RirMessages() = default;
+    virtual void showMessage(const std::string& text) = 0;
+};
+
+// Maps indexed by a `Code` or a record index. A `Code` outside the map reads as 0 and a write
+// there grows the map, so no index ever reaches outside it.
+class IndexMap {
+public:
+    explicit IndexMap(std::size_t capacity) : entries_(capacity, 0) {}
+    std::uint32_t at(std::int64_t index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < entries_.size()
+                   ? entries_[static_cast<std::size_t>(index)]
+                   : 0;
+    }
+    void set(std::int64_t index, std::uint32_t value) {
+        if (index < 0) return;
+        const auto i = static_cast<std::size_t>(index);
+        if (i >= entries_.size()) entries_.resize(i + 1, 0);
+        entries_[i] = value;
+    }
+
+private:
+    std::vector<std::uint32_t> entries_;
+};
+
+// Stores that live for the whole run; neither Reset nor a load or save clears them.
+struct RirStores {
+    IndexMap SatIndexMap{1250};
+    IndexMap TpIndexMap{9000};
+    IndexMap TpSatMap{9000};
+    std::array<std::uint8_t, kKeptBlockSize> KeptBlock{};
+    std::array<std::uint8_t, kKeptRecordCount * kKeptRecordSize> KeptRecords{};
+};
+
+class CRir {
+public:
+    CRir(channeldb::TDM_7xx& db, RirMessages& messages);
+    virtual ~CRir();
+
+    std::string FileName;
+    std::uint32_t LoadedSize = 0;
+
+    std::vector<std::string> ServiceNamePool;  // Windows-1251 texts
+    std::vector<std::string> TpNamePool;
+    std::array<int, kFavGroups> FavCounters{};
+    std::array<std::uint8_t, kFavGroupBlockSize> FavGroupBlock{};
+    RirStores stores;
+
+    channeldb::TDM_7xx& db() { return db_; }
+
+    void Reset();
+    // Shows " Error" for a refused file; throws std::system_error (the system's text) when the
+    // file cannot be opened and std::runtime_error("error") for a damaged zlib stream.
+    void LoadFile(const std::string& path);
+    // Writes atomically (temporary file in the same folder, then rename). Returns 0 or 5;
+    // throws std::system_error when the file cannot be written, leaving the old file intact,
+    // and std::length_error when the content does not fit the 1 MiB image.
+    int SaveFile(const std::string& path);
+
+private:
+    channeldb::TDM_7xx& db_;
+    RirMessages& messages_;
+};
+
+}  // namespace zalvon::settingsfile
