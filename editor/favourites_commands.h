@@ -1,0 +1,43 @@
+#pragma once
+
+// Adding the current service to a favourite group, deleting a favourite, and moving a
+// favourite up or down together with its service, so that the order of a group's members
+// (which the file keeps only as the order of the services) follows the view.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "channeldb/channel_tables.h"
+#include "settingsfile/rir.h"
+
+namespace zalvon::editor {
+
+// One item of the submenu "Добавить в группу фаворитов".
+struct FavouriteGroupItem {
+    std::string caption;  // the group's Name
+    std::int32_t groupCode = 0;
+    bool enabled = true;  // false when the service already belongs to the group
+};
+
+class FavouritesCommands {
+public:
+    FavouritesCommands(channeldb::TDM_7xx& db, settingsfile::CRir& rir)
+        : db_(db), rir_(rir) {}
+
+    std::vector<FavouriteGroupItem> TBXSubmenuItem2Popup();
+    void GrFavItemClick(std::int32_t groupCode);
+    void TBXItem6Click();  // "Удалить фаворит"
+    void UPItemClick();
+    void DownItemClick();
+
+private:
+    enum class Side { Before, After };
+    void moveCurrentFavourite(Side side);
+    void renumberView();
+
+    channeldb::TDM_7xx& db_;
+    settingsfile::CRir& rir_;
+};
+
+}  // namespace zalvon::editor

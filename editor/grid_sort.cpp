@@ -1,0 +1,97 @@
+#include "editor/grid_sort.h"
+
+#include <algorithm>
+
+namespace zalvon::editor {
+namespace {
+
+std::size_t gridIndex(SortableGrid grid) { return static_cast<std::size_t>(grid); }
+
+}  // namespace
+
+GridSort::GridSort(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {
+    for (auto grid : {SortableGrid::SatDBGrid, SortableGrid::TpDBGrid,
+                      SortableGrid::SVC_TVGridEh, SortableGrid::SVC_Rd_Grid}) {
+        grids_[gridIndex(grid)].marks.assign(tableOf(grid).fields().size(), SortMark::None);
+    }
+}
+
+GridSort::TableSlot GridSort::slotOf(SortableGrid grid) {
+    switch (grid) {
+        case SortableGrid::SatDBGrid:
+            return Satellites;
+        case SortableGrid::TpDBGrid:
+            return Transponders;
+        case SortableGrid::SVC_TVGridEh:
+        case SortableGrid::SVC_Rd_Grid:
+            break;
+    }
+    return Services;
+}
+
+channeldb::Table& GridSort::tableOf(SortableGrid grid) const {
+    switch (slotOf(grid)) {
+        case Satellites:
+            return db_.SatelliteTable;
+        case Transponders:
+            return db_.TrTable;
+        default:
+            return db_.ServiceTable;
+    }
+}
+
+void GridSort::TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column) {
+    GridMarks& marks = grids_[gridIndex(grid)];
+    if (column < 0 || static_cast<std::size_t>(column) >= marks.marks.size()) return;
+    bool& descending = descending_[slotOf(grid)];
+    SortMark& mark = marks.marks[static_cast<std::size_t>(column)];
+    switch (mark) {
+        case SortMark::None:
+            mark = SortMark::Up;
+            descending = false;
+            marks.columns.push_back(column);
+            break;
+        case SortMark::Up:
+            mark = SortMark::Down;
+            descending = true;
+            break;
+        case SortMark::Down:
+            mark = SortMark::None;
+            std::erase(marks.columns, column);
+            break;
+    }
+    if (mark != SortMark::None) {
+        for (auto marked : marks.columns) marks.marks[static_cast<std::size_t>(marked)] = mark;
+    }
+
+    channeldb::Table& table = tableOf(grid);
+    std::vector<channeldb::FieldIndex> sortFields;
+    for (auto marked : marks.columns) {
+        const channeldb::FieldDef& def = table.fields()[static_cast<std::size_t>(marked)];
+        // A lookup column sorts by the code it shows a name for.
+        sortFields.push_back(def.kind == channeldb::FieldKind::Lookup
+                                 ? table.fieldIndex(def.keyField)
+                                 : marked);
+    }
+    if (sortFields.empty()) {
+        table.clearSort();
+    } else {
+        table.sortBy(sortFields, descending);
+    }
+    window_.refreshSortMarks(grid);
+}
+
+SortMark GridSort::sortMark(SortableGrid grid, channeldb::FieldIndex column) const {
+    const auto& marks = grids_[gridIndex(grid)].marks;
+    return column >= 0 && static_cast<std::size_t>(column) < marks.size()
+               ? marks[static_cast<std::size_t>(column)]
+               : SortMark::None;
+}
+
+const std::vector<channeldb::FieldIndex>& GridSort::markedColumns(SortableGrid grid) const {
+    return grids_[gridIndex(grid)].columns;
+}
+
+bool GridSort::descending(SortableGrid grid) const { return descending_[slotOf(grid)]; }
+
+}  // namespace zalvon::editor

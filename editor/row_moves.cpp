@@ -1,0 +1,55 @@
+#include "editor/row_moves.h"
+
+#include <charconv>
+#include <cstdint>
+#include <stdexcept>
+
+#include "editor/current_row.h"
+
+namespace zalvon::editor {
+
+void MoveRowToPosition(channeldb::Table& table, int n) {
+    if (!table.hasCurrentRow() || table.isSorted() || n < 1) return;
+    const int current = table.recNo();
+    if (current < 1 || n == current) return;
+    // The table itself refuses a target beyond its last row.
+    table.moveRow(current, n);
+}
+
+int ParseWholeNumber(const std::string& text) {
+    int value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc{} || end != last) {
+        throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    }
+    return value;
+}
+
+void NumberBoxes::TBXSpinEditItem1Change(const std::string& text) {
+    jump(db_.ServiceTable, channeldb::NumberBox::Channel, text);
+}
+
+void NumberBoxes::TBXSpinEditItem3Change(const std::string& text) {
+    jump(db_.SatelliteTable, channeldb::NumberBox::Satellite, text);
+}
+
+void NumberBoxes::TBXSpinEditItem4Change(const std::string& text) {
+    jump(db_.TrTable, channeldb::NumberBox::Transponder, text);
+}
+
+void NumberBoxes::jump(channeldb::Table& table, channeldb::NumberBox box,
+                       const std::string& text) {
+    if (text.empty()) return;
+    window_.showNumber(box, text);
+    const int position = ParseWholeNumber(text);
+    if (!table.hasCurrentRow()) return;
+    const std::int32_t code = CurrentCode(table);
+    MoveRowToPosition(table, position);
+    table.refresh();
+    table.locate(kCodeField, code);
+}
+
+}  // namespace zalvon::editor

@@ -1,0 +1,76 @@
+#include "editor/view_filters.h"
+
+#include "editor/current_row.h"
+#include "editor/view_brackets.h"
+
+namespace zalvon::editor {
+namespace {
+
+// No favourite row has this group, so the favourites view shows nothing.
+constexpr std::int32_t kNoGroup = -1;
+
+}  // namespace
+
+void ViewFilters::PageControl1Change() {
+    switch (window_.activePage()) {
+        case ServicePage::TV:
+            db_.ServiceTable.setFilterText("TypCh=1");
+            break;
+        case ServicePage::Radio:
+            db_.ServiceTable.setFilterText("TypCh=0");
+            break;
+        case ServicePage::Favourites:
+            db_.ServiceTable.setFilterText("");
+            ApplyFavouritesFilter();
+            break;
+    }
+}
+
+void ViewFilters::FilterItemClick() {
+    if (window_.filterChecked()) {
+        ApplySatelliteFilter();
+    } else {
+        db_.ClearAllFilters();
+    }
+}
+
+void ViewFilters::ApplySatelliteFilter() {
+    if (!window_.filterChecked() || db_.SatelliteTable.isEmpty()) return;
+    NotificationsStopped quietTransponders(db_.TrTable);
+    NotificationsStopped quietServices(db_.ServiceTable);
+    const std::string satellite = CurrentCodeText(db_.SatelliteTable);
+    db_.TrTable.setFilterText("SatIdx=" + satellite);
+    switch (window_.activePage()) {
+        case ServicePage::Favourites:
+            db_.ServiceTable.setFilterText("");
+            break;
+        case ServicePage::TV:
+            db_.ServiceTable.setFilterText("SatIdx=" + satellite + " and TypCh = 1");
+            break;
+        case ServicePage::Radio:
+            db_.ServiceTable.setFilterText("SatIdx=" + satellite + " and TypCh = 0");
+            break;
+    }
+}
+
+void ViewFilters::ApplyTransponderFilter() {
+    if (!window_.filterChecked() || db_.TrTable.isEmpty()) return;
+    const ServicePage page = window_.activePage();
+    if (page == ServicePage::Favourites) {
+        db_.ServiceTable.setFilterText("");
+        return;
+    }
+    NotificationsStopped quietServices(db_.ServiceTable);
+    const std::string type = page == ServicePage::TV ? " and TypCh = 1" : " and TypCh = 0";
+    db_.ServiceTable.setFilterText("TpIdx=" + CurrentCodeText(db_.TrTable) + type);
+}
+
+void ViewFilters::ApplyFavouritesFilter() {
+    const std::int32_t group =
+        db_.GroupFavTable.isEmpty() ? kNoGroup : CurrentCode(db_.GroupFavTable);
+    const char* type =
+        window_.activeFavouritesTab() == FavouritesTab::TV ? " and TypCh=1" : " and TypCh=0";
+    db_.FavTable.setFilterText("GroupFav_Code=" + std::to_string(group) + type);
+}
+
+}  // namespace zalvon::editor
