@@ -1,0 +1,84 @@
+// The transponder chunks (0xFD030300, read also under 0xFD030301 and 0xFD030302): 16-byte
+// records. A transponder's record index is its `Code`; services name only their transponder,
+// so TpSatMap remembers each record's satellite for the service reader.
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "settingsfile/chunk_kinds.h"
+#include "settingsfile/name_pool.h"
+#include "settingsfile/record_chunk.h"
+#include "settingsfile/rir.h"
+
+namespace zalvon::settingsfile {
+
+namespace {
+
+using channeldb::TpField::Code;
+using channeldb::TpField::N;
+using channeldb::TpField::NameIndex;
+using channeldb::TpField::NetName;
+using channeldb::TpField::SatIdx;
+
+constexpr std::size_t kMaxTransponders = 8000;
+constexpr const RecordField& kFreq = LayoutField(kTransponderRecord, channeldb::TpField::Freq);
+constexpr const RecordField& kSatIdx = LayoutField(kTransponderRecord, SatIdx);
+
+std::unordered_set<std::int32_t> CodesInTable(channeldb::Table& table) {
+    std::unordered_set<std::int32_t> codes;
+    ForEachRow(table, [&] { codes.insert(table.asInt(Code)); });
+    return codes;
+}
+
+}  // namespace
+
+bool ReadTransponders(CRir& rir, const ChunkView& chunk) {
+    channeldb::Table& transponders = rir.db().TrTable;
+    const ByteReader body(chunk.body);
+    const std::size_t count = RecordsToRead(body, kTransponderRecord.size, kMaxTransponders);
+
+    // A file may hold more than one transponder chunk, each numbering its records from 0.
+    // Services link to the record of the first chunk read under an index; a later record
+    // whose index is already taken is kept under a Code above every index in use, so no
+    // transponder is lost and the key stays unique.
+    const std::unordered_set<std::int32_t> taken = CodesInTable(transponders);
+    std::int32_t nextFreeCode = static_cast<std::int32_t>(count);
+    for (const std::int32_t code : taken) nextFreeCode = std::max(nextFreeCode, code + 1);
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t start = RecordStart(i, kTransponderRecord.size);
+        // The receiver leaves records of frequency 0 empty; the index still counts.
+        if (ReadFieldValue(body, start, kFreq) == 0) continue;
+        const auto index = static_cast<std::int32_t>(i);
+        const bool indexTaken = taken.contains(index);
+        transponders.append();
+        transponders.setInt(Code, indexTaken ? nextFreeCode++ : index);
+        ReadRecordFields(transponders, kTransponderRecord, body, start);
+        transponders.post();
+        if (!indexTaken) rir.stores.TpSatMap.set(index, ReadFieldValue(body, start, kSatIdx));
+    }
+    return true;
+}
+
+std::size_t WriteTransponders(CRir& rir, std::span<std::uint8_t> body) {
+    channeldb::Table& transponders = rir.db().TrTable;
+    ByteWriter out(body);
+    std::size_t k = 0;
+    const auto valueOf = [&](const RecordField& field) {
+        if (field.field == SatIdx) return rir.stores.SatIndexMap.at(transponders.asInt(SatIdx));
+        return TableFieldValue(transponders, field);
+    };
+    ForEachRow(transponders, [&] {
+        rir.stores.TpIndexMap.set(transponders.asInt(Code), static_cast<std::uint32_t>(k));
+        transponders.edit();
+        transponders.setInt(NameIndex,
+                            AddPoolEntry(rir.TpNamePool, transponders.asText(NetName)));
+        transponders.setInt(N, static_cast<std::int32_t>(k + 1));
+        WriteRecordFields(out, kTransponderRecord, RecordStart(k, kTransponderRecord.size),
+                          valueOf);
+        ++k;
+    });
+    return WriteRecordFraming(out, k, kTransponderRecord.size);
+}
+
+}  // namespace zalvon::settingsfile
