@@ -62,6 +62,14 @@ FieldValueSource FromCurrentRow(const channeldb::Table& table) {
     return [&table](const RecordField& field) { return TableFieldValue(table, field); };
 }
 
+FieldValueSource FromCurrentRowLinked(const channeldb::Table& table, channeldb::FieldIndex link,
+                                      const IndexMap& writtenIndex) {
+    return [&table, link, &writtenIndex](const RecordField& field) {
+        return field.field == link ? writtenIndex.at(table.asInt(link))
+                                   : TableFieldValue(table, field);
+    };
+}
+
 void WriteRecordFields(ByteWriter& out, const RecordLayout& layout, std::size_t recordStart,
                        const FieldValueSource& valueOf) {
     std::array<std::uint8_t, kLargestRecord> record{};

@@ -12,6 +12,7 @@
 #include "channeldb/table.h"
 #include "settingsfile/byte_cursor.h"
 #include "settingsfile/record_layouts.h"
+#include "settingsfile/rir.h"
 
 namespace zalvon::settingsfile {
 
@@ -52,6 +53,10 @@ using FieldValueSource = std::function<std::uint32_t(const RecordField&)>;
 // The current row's value of a field as the record holds it (Booleans as 1 or 0).
 std::uint32_t TableFieldValue(const channeldb::Table& table, const RecordField& field);
 FieldValueSource FromCurrentRow(const channeldb::Table& table);
+// The same, except that the `link` field (a satellite or transponder `Code`) is written as
+// the record index its row was written under, from `writtenIndex`.
+FieldValueSource FromCurrentRowLinked(const channeldb::Table& table, channeldb::FieldIndex link,
+                                      const IndexMap& writtenIndex);
 
 // Writes the whole record: every layout field cut to its bits, every other byte zero.
 void WriteRecordFields(ByteWriter& out, const RecordLayout& layout, std::size_t recordStart,

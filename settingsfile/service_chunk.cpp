@@ -42,10 +42,7 @@ std::size_t WriteServices(CRir& rir, std::span<std::uint8_t> body, std::int32_t 
     channeldb::Table& services = rir.db().ServiceTable;
     ByteWriter out(body);
     std::size_t k = 0;
-    const auto valueOf = [&](const RecordField& field) {
-        if (field.field == TpIdx) return rir.stores.TpIndexMap.at(services.asInt(TpIdx));
-        return TableFieldValue(services, field);
-    };
+    const FieldValueSource valueOf = FromCurrentRowLinked(services, TpIdx, rir.stores.TpIndexMap);
     services.setFilterText(typCh == kTv ? "TypCh=1" : "TypCh=0");
     try {
         ForEachRow(services, [&] {

@@ -64,10 +64,8 @@ std::size_t WriteTransponders(CRir& rir, std::span<std::uint8_t> body) {
     channeldb::Table& transponders = rir.db().TrTable;
     ByteWriter out(body);
     std::size_t k = 0;
-    const auto valueOf = [&](const RecordField& field) {
-        if (field.field == SatIdx) return rir.stores.SatIndexMap.at(transponders.asInt(SatIdx));
-        return TableFieldValue(transponders, field);
-    };
+    const FieldValueSource valueOf =
+        FromCurrentRowLinked(transponders, SatIdx, rir.stores.SatIndexMap);
     ForEachRow(transponders, [&] {
         rir.stores.TpIndexMap.set(transponders.asInt(Code), static_cast<std::uint32_t>(k));
         transponders.edit();
