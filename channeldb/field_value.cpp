@@ -1,0 +1,130 @@
+#include "channeldb/field_value.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace zalvon::channeldb {
+
+namespace {
+
+bool sameTextNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::int32_t roundToInt(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::round(value);
+    if (rounded <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (rounded >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::optional<std::int32_t> parseInt(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseFloat(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Numbers as a double, for comparing and sorting; text gives nullopt.
+std::optional<double> numeric(const FieldValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+    if (const auto* b = std::get_if<bool>(&value)) return *b ? 1.0 : 0.0;
+    if (const auto* d = std::get_if<double>(&value)) return *d;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string formatFloat(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::int32_t valueAsInt(const std::optional<FieldValue>& value) {
+    if (!value) return 0;
+    if (const auto* text = std::get_if<std::string>(&*value)) return parseInt(*text).value_or(0);
+    if (const auto* d = std::get_if<double>(&*value)) return roundToInt(*d);
+    return static_cast<std::int32_t>(*numeric(*value));
+}
+
+bool valueAsBool(const std::optional<FieldValue>& value) {
+    if (!value) return false;
+    if (const auto* text = std::get_if<std::string>(&*value)) return sameTextNoCase(*text, "True");
+    return *numeric(*value) != 0.0;
+}
+
+double valueAsFloat(const std::optional<FieldValue>& value) {
+    if (!value) return 0.0;
+    if (const auto* text = std::get_if<std::string>(&*value)) return parseFloat(*text).value_or(0.0);
+    return *numeric(*value);
+}
+
+std::string valueAsText(const std::optional<FieldValue>& value) {
+    if (!value) return {};
+    if (const auto* text = std::get_if<std::string>(&*value)) return *text;
+    if (const auto* i = std::get_if<std::int32_t>(&*value)) return std::to_string(*i);
+    if (const auto* b = std::get_if<bool>(&*value)) return *b ? "True" : "False";
+    return formatFloat(std::get<double>(*value));
+}
+
+FieldValue convertValue(const FieldValue& value, FieldType type) {
+    const auto* text = std::get_if<std::string>(&value);
+    switch (type) {
+    case FieldType::Integer:
+        if (text) {
+            if (const auto parsed = parseInt(*text)) return *parsed;
+            throw TableError(quoted(*text) + " is not a valid integer value");
+        }
+        return valueAsInt(value);
+    case FieldType::Boolean:
+        if (text) {
+            if (sameTextNoCase(*text, "True")) return true;
+            if (sameTextNoCase(*text, "False")) return false;
+            throw TableError(quoted(*text) + " is not a valid boolean value");
+        }
+        return valueAsBool(value);
+    case FieldType::Float:
+        if (text) {
+            if (const auto parsed = parseFloat(*text)) return *parsed;
+            throw TableError(quoted(*text) + " is not a valid floating point value");
+        }
+        return valueAsFloat(value);
+    case FieldType::Text: return valueAsText(value);
+    }
+    return value;
+}
+
+bool valueEquals(const std::optional<FieldValue>& value, std::int32_t number) {
+    if (!value) return false;
+    if (const auto* text = std::get_if<std::string>(&*value)) return *text == std::to_string(number);
+    return *numeric(*value) == static_cast<double>(number);
+}
+
+int compareValues(const std::optional<FieldValue>& a, const std::optional<FieldValue>& b) {
+    if (!a || !b) return static_cast<int>(a.has_value()) - static_cast<int>(b.has_value());
+    const auto na = numeric(*a);
+    const auto nb = numeric(*b);
+    if (na && nb) return *na < *nb ? -1 : (*nb < *na ? 1 : 0);
+    const int c = valueAsText(a).compare(valueAsText(b));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+}  // namespace zalvon::channeldb

@@ -1,0 +1,102 @@
+#include "channeldb/row_layout.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zalvon::channeldb {
+
+namespace {
+
+std::size_t storedWidth(const FieldDef& field) {
+    switch (field.type) {
+    case FieldType::Integer: return sizeof(std::int32_t);
+    case FieldType::Boolean: return 1;
+    case FieldType::Float: return sizeof(double);
+    case FieldType::Text: return sizeof(std::uint16_t) + static_cast<std::size_t>(std::max(field.size, 0));
+    }
+    return 0;
+}
+
+}  // namespace
+
+RowLayout::RowLayout(const std::vector<FieldDef>& fields) : slots_(fields.size()) {
+    int storedCount = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].kind == FieldKind::Stored) slots_[i].nullBit = storedCount++;
+    std::size_t offset = (static_cast<std::size_t>(storedCount) + 7) / 8;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].kind != FieldKind::Stored) continue;
+        slots_[i].stored = true;
+        slots_[i].offset = offset;
+        if (fields[i].type == FieldType::Text)
+            slots_[i].textCapacity = static_cast<std::size_t>(std::max(fields[i].size, 0));
+        offset += storedWidth(fields[i]);
+    }
+    recordSize_ = std::max<std::size_t>(offset, 1);
+}
+
+bool RowLayout::isNull(const std::byte* record, FieldIndex field) const {
+    const Slot& s = slot(field);
+    if (!s.stored) return true;
+    return (std::to_integer<unsigned>(record[s.nullBit / 8]) & (1u << (s.nullBit % 8))) == 0;
+}
+
+void RowLayout::setNull(std::byte* record, FieldIndex field) const {
+    const Slot& s = slot(field);
+    if (s.stored) record[s.nullBit / 8] &= ~std::byte(1u << (s.nullBit % 8));
+}
+
+void RowLayout::markSet(std::byte* record, const Slot& s) const {
+    record[s.nullBit / 8] |= std::byte(1u << (s.nullBit % 8));
+}
+
+std::int32_t RowLayout::getInt(const std::byte* record, FieldIndex field) const {
+    std::int32_t value;
+    std::memcpy(&value, record + slot(field).offset, sizeof value);
+    return value;
+}
+
+bool RowLayout::getBool(const std::byte* record, FieldIndex field) const {
+    return record[slot(field).offset] != std::byte{0};
+}
+
+double RowLayout::getFloat(const std::byte* record, FieldIndex field) const {
+    double value;
+    std::memcpy(&value, record + slot(field).offset, sizeof value);
+    return value;
+}
+
+std::string_view RowLayout::getText(const std::byte* record, FieldIndex field) const {
+    const Slot& s = slot(field);
+    std::uint16_t length;
+    std::memcpy(&length, record + s.offset, sizeof length);
+    return {reinterpret_cast<const char*>(record + s.offset + sizeof length), length};
+}
+
+void RowLayout::setInt(std::byte* record, FieldIndex field, std::int32_t value) const {
+    const Slot& s = slot(field);
+    std::memcpy(record + s.offset, &value, sizeof value);
+    markSet(record, s);
+}
+
+void RowLayout::setBool(std::byte* record, FieldIndex field, bool value) const {
+    const Slot& s = slot(field);
+    record[s.offset] = std::byte(value ? 1 : 0);
+    markSet(record, s);
+}
+
+void RowLayout::setFloat(std::byte* record, FieldIndex field, double value) const {
+    const Slot& s = slot(field);
+    std::memcpy(record + s.offset, &value, sizeof value);
+    markSet(record, s);
+}
+
+void RowLayout::setText(std::byte* record, FieldIndex field, std::string_view value) const {
+    const Slot& s = slot(field);
+    const auto length = static_cast<std::uint16_t>(std::min(value.size(), s.textCapacity));
+    std::memcpy(record + s.offset, &length, sizeof length);
+    std::memcpy(record + s.offset + sizeof length, value.data(), length);
+    markSet(record, s);
+}
+
+}  // namespace zalvon::channeldb

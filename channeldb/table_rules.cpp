@@ -1,0 +1,153 @@
+// The rules attached to the channel tables' events: numbering and defaults of new rows, the
+// side tables behind the calculated names and frequencies, the favourite cascade, and the
+// numbers shown in the window.
+
+#include <cstdint>
+#include <string>
+
+#include "channeldb/channel_tables.h"
+
+namespace zalvon::channeldb {
+
+namespace {
+
+constexpr std::int32_t kNoLnb = 255;
+constexpr std::uint32_t kFavouriteBitsKept = 0xFFFF;
+
+// A value copied from the current row of another table; a table without a current row
+// gives 0 or the empty text.
+std::int32_t currentInt(const Table& table, FieldIndex field) {
+    return table.hasCurrentRow() ? table.asInt(field) : 0;
+}
+
+std::string currentText(const Table& table, FieldIndex field) {
+    return table.hasCurrentRow() ? table.asText(field) : std::string();
+}
+
+void showStatus(DatabaseObserver* observer, StatusSlot slot, std::int32_t value) {
+    if (observer) observer->showStatus(slot, std::to_string(value));
+}
+
+void showCurrentNumber(DatabaseObserver* observer, NumberBox box, const Table& table,
+                       FieldIndex numberField) {
+    if (observer) observer->showNumber(box, currentText(table, numberField));
+}
+
+// Every data table starts with the fields `Code` and `N`.
+constexpr FieldIndex kCodeField = SatField::Code;
+constexpr FieldIndex kNumberField = SatField::N;
+static_assert(LnbField::Code == kCodeField && LnbField::N == kNumberField);
+static_assert(TpField::Code == kCodeField && TpField::N == kNumberField);
+static_assert(SvcField::Code == kCodeField && SvcField::N == kNumberField);
+static_assert(GroupField::Code == kCodeField && GroupField::N == kNumberField);
+
+// A new row is numbered one past the `Code` the table drew for it.
+std::int32_t numberNewRow(Table& table) {
+    const std::int32_t number = table.asInt(kCodeField) + 1;
+    table.setInt(kNumberField, number);
+    return number;
+}
+
+// The group bit is taken modulo 32, as the shift of a 32-bit mask does; a negative group
+// `Code` must not become a negative shift.
+std::uint32_t groupBit(std::int32_t groupCode) {
+    return std::uint32_t{1} << (static_cast<std::uint32_t>(groupCode) % 32);
+}
+
+}  // namespace
+
+void TDM_7xx::SatelliteTableAfterInsert(Table& table) {
+    const std::int32_t number = numberNewRow(table);
+    table.setText(SatField::Name, "New_Satellite");
+    table.setFloat(SatField::USALS, 0.0);
+    table.setInt(SatField::Position, 0);
+    table.setInt(SatField::Lnb_Index, kNoLnb);
+    showStatus(observer_, StatusSlot::Sat, number);
+}
+
+void TDM_7xx::SatelliteTableBeforePost(Table& table) {
+    SatNameByCode.set(table.asInt(SatField::Code), table.asText(SatField::Name));
+}
+
+void TDM_7xx::SatelliteTableAfterScroll(Table& table) {
+    showCurrentNumber(observer_, NumberBox::Satellite, table, SatField::N);
+}
+
+void TDM_7xx::LnbTableAfterInsert(Table& table) { numberNewRow(table); }
+
+void TDM_7xx::TrTableAfterInsert(Table& table) {
+    const std::int32_t number = numberNewRow(table);
+    table.setInt(TpField::SatIdx, currentInt(SatelliteTable, SatField::Code));
+    table.setInt(TpField::Freq, 0);
+    table.setInt(TpField::Sr, 0);
+    table.setInt(TpField::Polar, 0);
+    table.setBool(TpField::Used, false);
+    showStatus(observer_, StatusSlot::Tp, number);
+}
+
+void TDM_7xx::TrTableBeforePost(Table& table) {
+    TpFreqByCode.set(table.asInt(TpField::Code), table.asInt(TpField::Freq));
+}
+
+void TDM_7xx::TrTableCalcFields(CalcRow& row) {
+    row.setText(TpField::SatName, SatNameByCode.at(row.asInt(TpField::SatIdx)));
+}
+
+void TDM_7xx::TrTableAfterScroll(Table& table) {
+    showCurrentNumber(observer_, NumberBox::Transponder, table, TpField::N);
+}
+
+void TDM_7xx::ServiceTableAfterInsert(Table& table) {
+    // The row being inserted is not counted yet: the number of services the list showed.
+    const std::int32_t logicalNumber = table.recordCount();
+    table.setInt(SvcField::LogicalChNum, logicalNumber);
+    numberNewRow(table);
+    table.setText(SvcField::Name, "New Channel");
+    for (FieldIndex pid : {SvcField::SvcId, SvcField::PmtPid, SvcField::PcrPid, SvcField::VideoPid,
+                           SvcField::AudioPid})
+        table.setInt(pid, 0);
+    table.setInt(SvcField::TpIdx, currentInt(TrTable, TpField::Code));
+    table.setInt(SvcField::FavIdx, 0);
+    table.setInt(SvcField::SoundMode, 0);
+    table.setInt(SvcField::SoundLevel, 0);
+    table.setInt(SvcField::SatIdx, currentInt(SatelliteTable, SatField::Code));
+    showStatus(observer_, StatusSlot::Ch, logicalNumber);
+}
+
+void TDM_7xx::ServiceTableBeforeDelete(Table& table) {
+    // The favourites view is left filtered to this service until it composes its filter again.
+    FavTable.setFilterText("Service_Code = " + std::to_string(table.asInt(SvcField::Code)));
+    FavTable.first();
+    while (!FavTable.eof()) FavTable.remove();
+}
+
+void TDM_7xx::ServiceTableCalcFields(CalcRow& row) {
+    row.setText(SvcField::SatName, SatNameByCode.at(row.asInt(SvcField::SatIdx)));
+    row.setInt(SvcField::TpName, TpFreqByCode.at(row.asInt(SvcField::TpIdx)));
+}
+
+void TDM_7xx::ServiceTableAfterScroll(Table& table) {
+    showCurrentNumber(observer_, NumberBox::Channel, table, SvcField::N);
+}
+
+void TDM_7xx::GroupFavTableAfterInsert(Table& table) { numberNewRow(table); }
+
+void TDM_7xx::FavTableAfterInsert(Table& table) {
+    table.setInt(FavField::GroupFav_Code, currentInt(GroupFavTable, GroupField::Code));
+    table.setInt(FavField::Service_Code, currentInt(ServiceTable, SvcField::Code));
+    table.setInt(FavField::TypCh, currentInt(ServiceTable, SvcField::TypCh));
+    table.setText(FavField::SatName, currentText(ServiceTable, SvcField::SatName));
+}
+
+void TDM_7xx::FavTableBeforeDelete(Table& table) {
+    if (!ServiceTable.locate(SvcField::Code, table.asInt(FavField::Service_Code))) return;
+    // The favourites view shows only the current group, so that is the favourite's own group.
+    const std::uint32_t mask = groupBit(currentInt(GroupFavTable, GroupField::Code));
+    const auto favourites = static_cast<std::uint32_t>(ServiceTable.asInt(SvcField::FavIdx));
+    ServiceTable.edit();
+    ServiceTable.setInt(SvcField::FavIdx,
+                        static_cast<std::int32_t>(favourites & ~mask & kFavouriteBitsKept));
+    ServiceTable.post();
+}
+
+}  // namespace zalvon::channeldb
