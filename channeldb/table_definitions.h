@@ -168,6 +168,8 @@ inline constexpr FieldDef kFavouriteFields[] = {
 
 inline constexpr FieldDef kLookupFieldsName1[] = {field("Code", Int), field("Name", Text, 1)};
 inline constexpr FieldDef kLookupFieldsName10[] = {field("Code", Int), field("Name", Text, 10)};
+// The LNB type names are longer than the other lookup names; "Legacy Quad 2" must stay whole.
+inline constexpr FieldDef kLookupFieldsName13[] = {field("Code", Int), field("Name", Text, 13)};
 
 inline constexpr TableOptions kDataTable{.autoKey = true, .filterSwitch = false};
 inline constexpr TableOptions kFilteredDataTable{.autoKey = true, .filterSwitch = true};
@@ -221,6 +223,18 @@ inline constexpr LookupDefinition kDiSEqC_10Mode{
 inline constexpr LookupDefinition kDiSEqC_11Mode{
     {"DiSEqC_11Mode", layout::kLookupFieldsName10, layout::kLookupTable}, layout::kDiseqcRows};
 inline constexpr LookupDefinition kTypLNBMode{
-    {"TypLNBMode", layout::kLookupFieldsName10, layout::kLookupTable}, layout::kLnbTypeRows};
+    {"TypLNBMode", layout::kLookupFieldsName13, layout::kLookupTable}, layout::kLnbTypeRows};
+
+// A lookup name cut to its field would no longer name its code.
+constexpr bool rowsFitTheirNameField(const LookupDefinition& lookup) {
+    for (const LookupRow& row : lookup.rows)
+        if (row.name.size() > static_cast<std::size_t>(lookup.table.fields[LookupField::Name].size))
+            return false;
+    return true;
+}
+static_assert(rowsFitTheirNameField(kPolarName) && rowsFitTheirNameField(kSoundMode) &&
+              rowsFitTheirNameField(kChMode) && rowsFitTheirNameField(kPositionerMode) &&
+              rowsFitTheirNameField(kDiSEqC_10Mode) && rowsFitTheirNameField(kDiSEqC_11Mode) &&
+              rowsFitTheirNameField(kTypLNBMode));
 
 }  // namespace zalvon::channeldb::definitions

@@ -282,6 +282,10 @@ TEST_F(ChannelDbTest, DetachedViewsHearNothingAndAreResetOnceOnAttach) {
     db.SatelliteTable_DataSource.addListener(&satellites);
 
     db.DetachAllViews();
+    // Detaching empties the views once; after that they hear nothing.
+    EXPECT_EQ(services.resets, 1);
+    services.resets = satellites.resets = 0;
+    services.others = satellites.others = 0;
     for (Table* table : db.dataTables()) {
         EXPECT_TRUE(table->controlsDisabled()) << table->name();
     }

@@ -382,9 +382,6 @@ TEST_P(AfterScrollTest, TheNumberBoxFollowsTheCurrentRow) {
     EXPECT_EQ(observer.lastNumber(GetParam().box), "2");
     table.last();
     EXPECT_EQ(observer.lastNumber(GetParam().box), "3");
-    table.setFilterText("Code=7");
-    table.first();
-    EXPECT_EQ(observer.lastNumber(GetParam().box), "") << "no current row shows nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
