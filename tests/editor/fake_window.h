@@ -1,0 +1,62 @@
+#pragma once
+
+// A window without widgets: it keeps what the logic shows and answers what the logic asks,
+// as the test sets it up.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/window_port.h"
+
+namespace zalvon::editor::testing {
+
+class FakeWindow : public WindowPort {
+public:
+    ServicePage page = ServicePage::TV;
+    FavouritesTab favouritesTab = FavouritesTab::TV;
+    bool filter = false;
+    std::string caption = "Zalvon for OpenBox 7X0";
+    std::map<WindowControl, bool> enabled;
+    std::optional<std::string> openAnswer;
+    std::optional<std::string> saveAnswer;
+    std::vector<DriveRoot> drives;
+    LocalDate date{2007, 12, 27};
+    std::vector<std::string> messages;
+    std::map<channeldb::StatusSlot, std::string> status;
+    std::map<channeldb::NumberBox, std::vector<std::string>> numbers;
+    std::vector<SortableGrid> sortMarkRefreshes;
+
+    ServicePage activePage() const override { return page; }
+    void setActivePage(ServicePage p) override { page = p; }
+    FavouritesTab activeFavouritesTab() const override { return favouritesTab; }
+    bool filterChecked() const override { return filter; }
+    void setFilterChecked(bool checked) override { filter = checked; }
+    void setCaption(const std::string& text) override { caption = text; }
+    void setControlEnabled(WindowControl control, bool on) override { enabled[control] = on; }
+    std::optional<std::string> askOpenPath() override { return openAnswer; }
+    std::optional<std::string> askSavePath() override { return saveAnswer; }
+    std::vector<DriveRoot> driveRoots() const override { return drives; }
+    LocalDate today() const override { return date; }
+    void refreshSortMarks(SortableGrid grid) override { sortMarkRefreshes.push_back(grid); }
+    void showStatus(channeldb::StatusSlot slot, const std::string& text) override {
+        status[slot] = text;
+    }
+    void showNumber(channeldb::NumberBox box, const std::string& text) override {
+        numbers[box].push_back(text);
+    }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+
+    bool allDocumentControlsEnabled() const {
+        for (auto control : {WindowControl::SaveItem, WindowControl::SaveAsItem,
+                             WindowControl::TBXSubmenuItem3, WindowControl::PageControl1,
+                             WindowControl::FilterItem}) {
+            const auto found = enabled.find(control);
+            if (found == enabled.end() || !found->second) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace zalvon::editor::testing

@@ -1,0 +1,108 @@
+#include "editor_fixture.h"
+
+namespace zalvon::editor::testing {
+namespace {
+
+using channeldb::SvcField::Name;
+using channeldb::TpField::Freq;
+using channeldb::TpField::NetName;
+using Texts = std::vector<std::string>;
+
+class GridSortTest : public EditorTest {
+protected:
+    void addTransponders() {
+        const auto sat = addSatellite();
+        addTransponder(sat, 12000, "B", 1);
+        addTransponder(sat, 11000, "A", 0);
+        addTransponder(sat, 13000, "B", 0);
+        addTransponder(sat, 10000, "A", 1);
+    }
+    void addServices(const Texts& names) {
+        const auto sat = addSatellite();
+        const auto tp = addTransponder(sat, 11000);
+        for (const auto& name : names) addService(sat, tp, 1, name);
+    }
+    SortMark mark(SortableGrid grid, channeldb::FieldIndex field) const {
+        return logic.sortState().sortMark(grid, field);
+    }
+};
+
+TEST_F(GridSortTest, ThreeClicksSortAscendingThenDescendingThenReturnToRowOrder) {
+    addServices({"b", "c", "a"});
+    const auto grid = SortableGrid::SVC_TVGridEh;
+
+    logic.TpDBGridTitleClick(grid, Name);
+    EXPECT_EQ(mark(grid, Name), SortMark::Up);
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"a", "b", "c"}));
+
+    logic.TpDBGridTitleClick(grid, Name);
+    EXPECT_EQ(mark(grid, Name), SortMark::Down);
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "b", "a"}));
+
+    logic.TpDBGridTitleClick(grid, Name);
+    EXPECT_EQ(mark(grid, Name), SortMark::None);
+    EXPECT_FALSE(db.ServiceTable.isSorted());
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"b", "c", "a"}));
+    EXPECT_EQ(window.sortMarkRefreshes, (std::vector<SortableGrid>(3, grid)));
+}
+
+TEST_F(GridSortTest, MarkedColumnsShareOneDirection) {
+    addTransponders();
+    const auto grid = SortableGrid::TpDBGrid;
+
+    logic.TpDBGridTitleClick(grid, NetName);
+    logic.TpDBGridTitleClick(grid, Freq);
+    EXPECT_EQ(mark(grid, NetName), SortMark::Up);
+    EXPECT_EQ(mark(grid, Freq), SortMark::Up);
+    EXPECT_EQ(column(db.TrTable, Freq), (Texts{"10000", "11000", "12000", "13000"}));
+
+    logic.TpDBGridTitleClick(grid, Freq);
+    EXPECT_EQ(mark(grid, NetName), SortMark::Down);
+    EXPECT_EQ(mark(grid, Freq), SortMark::Down);
+    EXPECT_TRUE(logic.sortState().descending(grid));
+    EXPECT_EQ(column(db.TrTable, Freq), (Texts{"13000", "12000", "11000", "10000"}));
+
+    logic.TpDBGridTitleClick(grid, Freq);
+    EXPECT_EQ(mark(grid, Freq), SortMark::None);
+    EXPECT_EQ(mark(grid, NetName), SortMark::Down);
+    EXPECT_EQ(logic.sortState().markedColumns(grid), (std::vector<channeldb::FieldIndex>{NetName}));
+    EXPECT_EQ(column(db.TrTable, NetName), (Texts{"B", "B", "A", "A"}));
+}
+
+TEST_F(GridSortTest, PolarColumnSortsByItsCode) {
+    addTransponders();
+    logic.TpDBGridTitleClick(SortableGrid::TpDBGrid, channeldb::TpField::Polar_Lookup);
+    EXPECT_EQ(column(db.TrTable, channeldb::TpField::Polar_Lookup),
+              (Texts{"V", "V", "H", "H"}));
+}
+
+TEST_F(GridSortTest, ServiceGridsKeepTheirOwnMarksOverOneTable) {
+    addServices({"b", "c", "a"});
+    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    EXPECT_EQ(mark(SortableGrid::SVC_TVGridEh, Name), SortMark::Up);
+    EXPECT_EQ(mark(SortableGrid::SVC_Rd_Grid, Name), SortMark::None);
+
+    // The radio grid sorts the same table by its own list; the direction is the table's.
+    logic.TpDBGridTitleClick(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::Code);
+    logic.TpDBGridTitleClick(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::Code);
+    EXPECT_TRUE(logic.sortState().descending(SortableGrid::SVC_TVGridEh));
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"a", "c", "b"}));
+    EXPECT_EQ(mark(SortableGrid::SVC_TVGridEh, Name), SortMark::Up);
+}
+
+TEST_F(GridSortTest, OpenDropsTheSortButKeepsTheMarks) {
+    addServices({"b", "a"});
+    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    db.EmptyAllTables();
+    EXPECT_FALSE(db.ServiceTable.isSorted());
+    addServices({"d", "c"});
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"d", "c"}));
+    EXPECT_EQ(mark(SortableGrid::SVC_TVGridEh, Name), SortMark::Up);
+
+    // The next click on another column sorts again by every marked column.
+    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, channeldb::SvcField::SvcId);
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "d"}));
+}
+
+}  // namespace
+}  // namespace zalvon::editor::testing

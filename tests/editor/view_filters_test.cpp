@@ -1,0 +1,175 @@
+#include <ostream>
+
+#include "editor_fixture.h"
+
+namespace zalvon::editor::testing {
+namespace {
+
+enum class Action { SatelliteClick, TransponderClick, TabChange, FilterClick };
+
+struct FilterCase {
+    const char* name;
+    Action action;
+    ServicePage page;
+    FavouritesTab favouritesTab;
+    bool filterChecked;
+    const char* transponderFilter;
+    const char* serviceFilter;
+    const char* favouriteFilter;
+};
+
+std::ostream& operator<<(std::ostream& out, const FilterCase& c) { return out << c.name; }
+
+// Before every case: transponders "SatIdx=0", services "TypCh=1", favourites "".
+// The current satellite has Code 3, the current transponder 17 (of satellite 0), the
+// current group 2.
+const FilterCase kFilterCases[] = {
+    {"SatelliteClickUnchecked", Action::SatelliteClick, ServicePage::TV, FavouritesTab::TV,
+     false, "SatIdx=0", "TypCh=1", ""},
+    {"SatelliteClickTv", Action::SatelliteClick, ServicePage::TV, FavouritesTab::TV, true,
+     "SatIdx=3", "SatIdx=3 and TypCh = 1", ""},
+    {"SatelliteClickRadio", Action::SatelliteClick, ServicePage::Radio, FavouritesTab::TV, true,
+     "SatIdx=3", "SatIdx=3 and TypCh = 0", ""},
+    {"SatelliteClickFavourites", Action::SatelliteClick, ServicePage::Favourites,
+     FavouritesTab::TV, true, "SatIdx=3", "", ""},
+    {"TransponderClickUnchecked", Action::TransponderClick, ServicePage::TV, FavouritesTab::TV,
+     false, "SatIdx=0", "TypCh=1", ""},
+    {"TransponderClickTv", Action::TransponderClick, ServicePage::TV, FavouritesTab::TV, true,
+     "SatIdx=0", "TpIdx=17 and TypCh = 1", ""},
+    {"TransponderClickRadio", Action::TransponderClick, ServicePage::Radio, FavouritesTab::TV,
+     true, "SatIdx=0", "TpIdx=17 and TypCh = 0", ""},
+    {"TransponderClickFavourites", Action::TransponderClick, ServicePage::Favourites,
+     FavouritesTab::TV, true, "SatIdx=0", "", ""},
+    {"TabTv", Action::TabChange, ServicePage::TV, FavouritesTab::TV, true, "SatIdx=0",
+     "TypCh=1", ""},
+    {"TabRadio", Action::TabChange, ServicePage::Radio, FavouritesTab::TV, true, "SatIdx=0",
+     "TypCh=0", ""},
+    {"TabFavouritesTv", Action::TabChange, ServicePage::Favourites, FavouritesTab::TV, false,
+     "SatIdx=0", "", "GroupFav_Code=2 and TypCh=1"},
+    {"TabFavouritesRadio", Action::TabChange, ServicePage::Favourites, FavouritesTab::Radio,
+     false, "SatIdx=0", "", "GroupFav_Code=2 and TypCh=0"},
+    {"FilterChecked", Action::FilterClick, ServicePage::Radio, FavouritesTab::TV, true,
+     "SatIdx=3", "SatIdx=3 and TypCh = 0", ""},
+    {"FilterUnchecked", Action::FilterClick, ServicePage::Radio, FavouritesTab::TV, false, "",
+     "", ""},
+};
+
+class FilterTexts : public EditorTest, public ::testing::WithParamInterface<FilterCase> {
+protected:
+    void SetUp() override {
+        for (int i = 0; i <= 3; ++i) addSatellite("Sat" + std::to_string(i));
+        for (int i = 0; i <= 17; ++i) addTransponder(0, 10000 + i);
+        for (int i = 0; i <= 2; ++i) addGroup("Group" + std::to_string(i));
+        db.TrTable.setFilterText("SatIdx=0");
+        db.ServiceTable.setFilterText("TypCh=1");
+        ASSERT_TRUE(db.SatelliteTable.locate(channeldb::SatField::Code, 3));
+        ASSERT_TRUE(db.TrTable.locate(channeldb::TpField::Code, 17));
+        ASSERT_TRUE(db.GroupFavTable.locate(channeldb::GroupField::Code, 2));
+    }
+};
+
+TEST_P(FilterTexts, ComposedFromPageCheckMarkAndCurrentRows) {
+    const FilterCase& c = GetParam();
+    window.page = c.page;
+    window.favouritesTab = c.favouritesTab;
+    window.filter = c.filterChecked;
+    switch (c.action) {
+        case Action::SatelliteClick:
+            logic.SatDBGridMouseDown();
+            break;
+        case Action::TransponderClick:
+            logic.TpDBGridKeyDown();
+            break;
+        case Action::TabChange:
+            logic.PageControl1Change();
+            break;
+        case Action::FilterClick:
+            logic.FilterItemClick();
+            break;
+    }
+    EXPECT_EQ(db.TrTable.filterText(), c.transponderFilter);
+    EXPECT_EQ(db.ServiceTable.filterText(), c.serviceFilter);
+    EXPECT_EQ(db.FavTable.filterText(), c.favouriteFilter);
+    expectViewsAttachedAndNotifying();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageAndCheckState, FilterTexts, ::testing::ValuesIn(kFilterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ViewFiltersTest : public EditorTest {};
+
+TEST_F(ViewFiltersTest, SatelliteThenTransponderThenTabShowTheRightServices) {
+    const auto astra = addSatellite("Astra");
+    const auto hotbird = addSatellite("Hotbird");
+    const auto astraTp = addTransponder(astra, 11000);
+    const auto hotbirdTp = addTransponder(hotbird, 12000);
+    addService(astra, astraTp, 1, "AstraTv");
+    addService(astra, astraTp, 0, "AstraRadio");
+    addService(hotbird, hotbirdTp, 1, "HotbirdTv");
+    addService(hotbird, hotbirdTp, 0, "HotbirdRadio");
+
+    window.filter = true;
+    window.page = ServicePage::Radio;
+    ASSERT_TRUE(db.SatelliteTable.locate(channeldb::SatField::Code, hotbird));
+    logic.SatDBGridMouseDown();
+    EXPECT_EQ(column(db.TrTable, channeldb::TpField::Freq), (std::vector<std::string>{"12000"}));
+    EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
+              (std::vector<std::string>{"HotbirdRadio"}));
+
+    logic.TpDBGridMouseDown();
+    EXPECT_EQ(db.ServiceTable.filterText(),
+              "TpIdx=" + std::to_string(hotbirdTp) + " and TypCh = 0");
+
+    window.page = ServicePage::TV;
+    logic.PageControl1Change();
+    EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
+              (std::vector<std::string>{"AstraTv", "HotbirdTv"}));
+}
+
+TEST_F(ViewFiltersTest, UncheckingFilterShowsEveryServiceOfBothTypes) {
+    const auto sat = addSatellite();
+    const auto tp = addTransponder(sat, 11000);
+    addService(sat, tp, 1, "Tv");
+    addService(sat, tp, 0, "Radio");
+    window.filter = true;
+    logic.FilterItemClick();
+    window.filter = false;
+    logic.FilterItemClick();
+    expectAllFiltersEmpty();
+    EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
+              (std::vector<std::string>{"Tv", "Radio"}));
+}
+
+TEST_F(ViewFiltersTest, NoSatelliteOrTransponderLeavesTheFiltersAlone) {
+    db.ServiceTable.setFilterText("TypCh=1");
+    window.filter = true;
+    logic.ApplySatelliteFilter();
+    logic.ApplyTransponderFilter();
+    EXPECT_EQ(db.TrTable.filterText(), "");
+    EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=1");
+
+    // Transponders exist, but none of the current satellite is shown.
+    const auto sat = addSatellite();
+    addTransponder(sat + 1, 11000);
+    logic.ApplySatelliteFilter();
+    ASSERT_TRUE(db.TrTable.isEmpty());
+    db.ServiceTable.setFilterText("TypCh=0");
+    logic.ApplyTransponderFilter();
+    EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=0");
+    expectViewsAttachedAndNotifying();
+}
+
+TEST_F(ViewFiltersTest, WithoutAnyGroupTheFavouritesViewShowsNothing) {
+    const auto sat = addSatellite();
+    const auto tp = addTransponder(sat, 11000);
+    // A file without a group chunk still makes favourite rows from the masks.
+    addService(sat, tp, 1, "Tv", 0x0001);
+    ASSERT_EQ(db.FavTable.recordCount(), 1);
+    window.page = ServicePage::Favourites;
+    logic.PageControl1Change();
+    EXPECT_EQ(db.FavTable.filterText(), "GroupFav_Code=-1 and TypCh=1");
+    EXPECT_TRUE(db.FavTable.isEmpty());
+}
+
+}  // namespace
+}  // namespace zalvon::editor::testing
