@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
+#include "channeldb/channel_tables.h"
 #include "channeldb/table.h"
 #include "settingsfile/byte_cursor.h"
 #include "settingsfile/record_layouts.h"
@@ -71,6 +73,25 @@ void ForEachRow(channeldb::Table& table, Visit visit) {
         visit();
         table.next();
     }
+}
+
+// `Code` is the first field of every data table.
+inline constexpr channeldb::FieldIndex kCodeField = 0;
+static_assert(channeldb::SatField::Code == kCodeField && channeldb::LnbField::Code == kCodeField &&
+              channeldb::TpField::Code == kCodeField && channeldb::SvcField::Code == kCodeField &&
+              channeldb::GroupField::Code == kCodeField);
+
+// Like ForEachRow, for writers that change fields: the order is taken when the walk begins
+// and each row is found again by its `Code`, so a table sorted by a field the writer changes
+// (`N`) is still written in the order it showed, each row once. A row left in edit is posted.
+template <typename Visit>
+void ForEachRowAsShown(channeldb::Table& table, Visit visit) {
+    std::vector<std::int32_t> codes;
+    codes.reserve(static_cast<std::size_t>(table.recordCount()));
+    ForEachRow(table, [&] { codes.push_back(table.asInt(kCodeField)); });
+    for (const std::int32_t code : codes)
+        if (table.locate(kCodeField, code)) visit();
+    if (table.state() != channeldb::Table::State::Browse) table.post();
 }
 
 }  // namespace zalvon::settingsfile

@@ -54,7 +54,7 @@ std::size_t WriteSatellites(CRir& rir, std::span<std::uint8_t> body) {
     channeldb::Table& satellites = rir.db().SatelliteTable;
     ByteWriter out(body);
     std::size_t k = 0;
-    ForEachRow(satellites, [&] {
+    ForEachRowAsShown(satellites, [&] {
         const std::size_t start = RecordStart(k, kSatelliteRecord.size);
         rir.stores.SatIndexMap.set(satellites.asInt(Code), static_cast<std::uint32_t>(k));
         satellites.edit();

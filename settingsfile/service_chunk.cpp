@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <string_view>
-#include <unordered_set>
 
 #include "settingsfile/chunk_kinds.h"
 #include "settingsfile/name_pool.h"
@@ -24,18 +23,12 @@ constexpr const RecordField& kTpIdx = LayoutField(kServiceRecord, TpIdx);
 constexpr const RecordField& kFavIdx = LayoutField(kServiceRecord, FavIdx);
 constexpr const RecordField& kCaSystemId = LayoutField(kServiceRecord, CaSystemId);
 
-// One walk over the transponders instead of a search per service read.
-void MarkTranspondersUsed(channeldb::Table& transponders,
-                          const std::unordered_set<std::int32_t>& codes) {
-    if (codes.empty()) return;
-    ForEachRow(transponders, [&] {
-        if (codes.contains(transponders.asInt(channeldb::TpField::Code)) &&
-            !transponders.asBool(channeldb::TpField::Used)) {
-            transponders.edit();
-            transponders.setBool(channeldb::TpField::Used, true);
-            transponders.post();
-        }
-    });
+// The receiver marks a transponder in use as soon as one service refers to it.
+void MarkTransponderUsed(channeldb::Table& transponders, std::int32_t code) {
+    if (!transponders.locate(channeldb::TpField::Code, code)) return;
+    transponders.edit();
+    transponders.setBool(channeldb::TpField::Used, true);
+    transponders.post();
 }
 
 std::size_t WriteServices(CRir& rir, std::span<std::uint8_t> body, std::int32_t typCh) {
@@ -45,7 +38,7 @@ std::size_t WriteServices(CRir& rir, std::span<std::uint8_t> body, std::int32_t 
     const FieldValueSource valueOf = FromCurrentRowLinked(services, TpIdx, rir.stores.TpIndexMap);
     services.setFilterText(typCh == kTv ? "TypCh=1" : "TypCh=0");
     try {
-        ForEachRow(services, [&] {
+        ForEachRowAsShown(services, [&] {
             std::string entry = ServicePoolEntry(services);
             services.edit();
             services.setInt(NameIndex, AddPoolEntry(rir.ServiceNamePool, std::move(entry)));
@@ -70,7 +63,6 @@ bool ReadServices(CRir& rir, const ChunkView& chunk) {
     const ByteReader body(chunk.body);
     const std::size_t count =
         RecordsToRead(body, kServiceRecord.size, std::numeric_limits<std::size_t>::max());
-    std::unordered_set<std::int32_t> usedTransponders;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t start = RecordStart(i, kServiceRecord.size);
         const auto tpIdx = static_cast<std::int32_t>(ReadFieldValue(body, start, kTpIdx));
@@ -81,10 +73,9 @@ bool ReadServices(CRir& rir, const ChunkView& chunk) {
         services.setInt(TypCh, typCh);
         services.setInt(SatIdx, static_cast<std::int32_t>(rir.stores.TpSatMap.at(tpIdx)));
         services.post();
-        usedTransponders.insert(tpIdx);
+        MarkTransponderUsed(rir.db().TrTable, tpIdx);
         AddFavourites(rir, ReadFieldValue(body, start, kFavIdx));
     }
-    MarkTranspondersUsed(rir.db().TrTable, usedTransponders);
     return true;
 }
 

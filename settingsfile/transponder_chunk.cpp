@@ -3,7 +3,6 @@
 // so TpSatMap remembers each record's satellite for the service reader.
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "settingsfile/chunk_kinds.h"
 #include "settingsfile/name_pool.h"
@@ -21,14 +20,9 @@ using channeldb::TpField::NetName;
 using channeldb::TpField::SatIdx;
 
 constexpr std::size_t kMaxTransponders = 8000;
+constexpr std::int32_t kFirstSpareCode = kMaxTransponders;
 constexpr const RecordField& kFreq = LayoutField(kTransponderRecord, channeldb::TpField::Freq);
 constexpr const RecordField& kSatIdx = LayoutField(kTransponderRecord, SatIdx);
-
-std::unordered_set<std::int32_t> CodesInTable(channeldb::Table& table) {
-    std::unordered_set<std::int32_t> codes;
-    ForEachRow(table, [&] { codes.insert(table.asInt(Code)); });
-    return codes;
-}
 
 }  // namespace
 
@@ -37,22 +31,19 @@ bool ReadTransponders(CRir& rir, const ChunkView& chunk) {
     const ByteReader body(chunk.body);
     const std::size_t count = RecordsToRead(body, kTransponderRecord.size, kMaxTransponders);
 
-    // A file may hold more than one transponder chunk, each numbering its records from 0.
-    // Services link to the record of the first chunk read under an index; a later record
-    // whose index is already taken is kept under a Code above every index in use, so no
-    // transponder is lost and the key stays unique.
-    const std::unordered_set<std::int32_t> taken = CodesInTable(transponders);
-    std::int32_t nextFreeCode = static_cast<std::int32_t>(count);
-    for (const std::int32_t code : taken) nextFreeCode = std::max(nextFreeCode, code + 1);
-
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t start = RecordStart(i, kTransponderRecord.size);
         // The receiver leaves records of frequency 0 empty; the index still counts.
         if (ReadFieldValue(body, start, kFreq) == 0) continue;
         const auto index = static_cast<std::int32_t>(i);
-        const bool indexTaken = taken.contains(index);
+        // A file may hold more than one transponder chunk, each numbering its records from 0.
+        // Services link to the record read first under an index; a later record whose index
+        // is taken is kept under a Code beyond every record index (and every Code posted), so
+        // no transponder is lost, the key stays unique and no later index meets it.
+        const bool indexTaken = transponders.locate(Code, index);
         transponders.append();
-        transponders.setInt(Code, indexTaken ? nextFreeCode++ : index);
+        transponders.setInt(Code, indexTaken ? std::max(transponders.asInt(Code), kFirstSpareCode)
+                                             : index);
         ReadRecordFields(transponders, kTransponderRecord, body, start);
         transponders.post();
         if (!indexTaken) rir.stores.TpSatMap.set(index, ReadFieldValue(body, start, kSatIdx));
@@ -66,7 +57,7 @@ std::size_t WriteTransponders(CRir& rir, std::span<std::uint8_t> body) {
     std::size_t k = 0;
     const FieldValueSource valueOf =
         FromCurrentRowLinked(transponders, SatIdx, rir.stores.SatIndexMap);
-    ForEachRow(transponders, [&] {
+    ForEachRowAsShown(transponders, [&] {
         rir.stores.TpIndexMap.set(transponders.asInt(Code), static_cast<std::uint32_t>(k));
         transponders.edit();
         transponders.setInt(NameIndex,
