@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "channeldb/data_source.h"
+#include "tests/channeldb/table_fixture.h"
+
+namespace zalvon::channeldb::testing {
+namespace {
+
+using Heard = std::vector<std::string>;
+
+class RecordingView : public TableListener {
+public:
+    void tableReset() override { heard.push_back("reset"); }
+    void rowChanged(int visibleIndex) override { heard.push_back("row " + std::to_string(visibleIndex)); }
+    void currentRowChanged(int visibleIndex) override {
+        heard.push_back("current " + std::to_string(visibleIndex));
+    }
+    Heard take() { return std::exchange(heard, {}); }
+
+    Heard heard;
+};
+
+class TableViewsTest : public ItemTableTest {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 4; ++i) addItem(items, i % 2);
+        source.addListener(&view);
+        source.attach(items);
+    }
+
+    DataSource source;
+    RecordingView view;
+};
+
+TEST_F(TableViewsTest, AttachingShowsTheTableAfresh) { EXPECT_EQ(view.take(), (Heard{"reset"})); }
+
+TEST_F(TableViewsTest, ChangesReachTheViewsByKind) {
+    view.take();
+    items.first();
+    items.next();
+    EXPECT_EQ(view.take(), (Heard{"current 0", "current 1"}));
+    items.setInt(ItemField::Kind, 5);
+    items.post();
+    EXPECT_EQ(view.take(), (Heard{"row 1"}));
+    addItem(items, 0);
+    EXPECT_EQ(view.take(), (Heard{"current -1", "reset"})) << "insert, then the stored row";
+    items.remove();
+    EXPECT_EQ(view.take(), (Heard{"reset", "current 3"}));
+    items.setFilterText("Group=1");
+    EXPECT_EQ(view.take(), (Heard{"reset", "current 0"}));
+    items.sortBy({ItemField::Code}, true);
+    items.clearSort();
+    items.moveRow(1, 2);
+    EXPECT_EQ(view.take(), (Heard{"reset", "reset", "reset"}));
+}
+
+TEST_F(TableViewsTest, StoppedNotificationNestsAndResumesWithOneReset) {
+    view.take();
+    items.disableControls();
+    items.disableControls();
+    EXPECT_TRUE(items.controlsDisabled());
+    items.first();
+    while (!items.eof()) items.remove();
+    addItem(items, 3);
+    items.enableControls();
+    EXPECT_TRUE(view.heard.empty()) << "still stopped once";
+    items.enableControls();
+    EXPECT_FALSE(items.controlsDisabled());
+    EXPECT_EQ(view.take(), (Heard{"reset"}));
+    items.enableControls();  // an unmatched resume changes nothing
+    EXPECT_TRUE(view.heard.empty());
+}
+
+TEST_F(TableViewsTest, DetachedViewsHearNothingUntilReattached) {
+    view.take();
+    // As when every view is detached for bulk work: stop, detach, work, attach, resume.
+    items.disableControls();
+    source.detach();
+    EXPECT_EQ(source.table(), nullptr);
+    EXPECT_EQ(view.take(), (Heard{"reset"})) << "a detached view is emptied at once";
+    for (int i = 0; i < 50; ++i) addItem(items, 1);
+    items.setFilterText("Group=1");
+    items.first();
+    while (!items.eof()) items.remove();
+    source.attach(items);
+    EXPECT_TRUE(view.heard.empty()) << "attached while stopped";
+    items.enableControls();
+    EXPECT_EQ(view.take(), (Heard{"reset"}));
+    EXPECT_EQ(source.table(), &items);
+}
+
+TEST_F(TableViewsTest, DetachingWithNotificationOnStillSilencesTheTable) {
+    source.detach();
+    view.take();
+    addItem(items, 1);
+    items.first();
+    items.refresh();
+    EXPECT_TRUE(view.heard.empty());
+    source.attach(items);
+    EXPECT_EQ(view.take(), (Heard{"reset"}));
+}
+
+TEST_F(TableViewsTest, RemovedListenerAndDestroyedTableAreSafe) {
+    RecordingView other;
+    source.addListener(&other);
+    source.removeListener(&view);
+    view.take();
+    items.first();
+    EXPECT_TRUE(view.heard.empty());
+    EXPECT_EQ(other.take(), (Heard{"current 0"}));
+    {
+        Table shortLived("Short", itemFields(), keyedFiltered());
+        source.attach(shortLived);
+        other.take();
+    }
+    EXPECT_EQ(source.table(), nullptr) << "a destroyed table leaves its data sources detached";
+    EXPECT_EQ(other.take(), (Heard{"reset"}));
+}
+
+}  // namespace
+}  // namespace zalvon::channeldb::testing
