@@ -142,7 +142,11 @@ void TDM_7xx::FavTableAfterInsert(Table& table) {
 void TDM_7xx::FavTableBeforeDelete(Table& table) {
     if (!ServiceTable.locate(SvcField::Code, table.asInt(FavField::Service_Code))) return;
     // The favourites view shows only the current group, so that is the favourite's own group.
-    const std::uint32_t mask = groupBit(currentInt(GroupFavTable, GroupField::Code));
+    // Without a group row (a file without group names) only the favourite knows its group;
+    // clearing bit 0 instead would drop a membership and keep the deleted one.
+    const std::int32_t group = GroupFavTable.hasCurrentRow() ? GroupFavTable.asInt(GroupField::Code)
+                                                             : table.asInt(FavField::GroupFav_Code);
+    const std::uint32_t mask = groupBit(group);
     const auto favourites = static_cast<std::uint32_t>(ServiceTable.asInt(SvcField::FavIdx));
     ServiceTable.edit();
     ServiceTable.setInt(SvcField::FavIdx,

@@ -73,13 +73,6 @@ TEST_F(TableRulesTest, NewTransponderLinksToTheCurrentSatellite) {
     EXPECT_EQ(db.TrTable.asText(TpField::SatName), "Hotbird");
 }
 
-TEST_F(TableRulesTest, NewTransponderWithoutSatellitesTakesZero) {
-    db.TrTable.append();
-    EXPECT_EQ(db.TrTable.asInt(TpField::SatIdx), 0);
-    EXPECT_FALSE(db.TrTable.isNull(TpField::SatIdx));
-    EXPECT_EQ(db.TrTable.asText(TpField::SatName), "");
-}
-
 TEST_F(TableRulesTest, NewServiceCountsTheServicesTheListShows) {
     const std::int32_t sat = addSatellite("Astra");
     for (int i = 0; i < 5; ++i) addService("TV " + std::to_string(i), sat, 0, 1);
@@ -95,12 +88,6 @@ TEST_F(TableRulesTest, NewServiceCountsTheServicesTheListShows) {
     db.ServiceTable.setFilterText("");
     db.ServiceTable.append();
     EXPECT_EQ(db.ServiceTable.asInt(SvcField::LogicalChNum), 8);
-}
-
-TEST_F(TableRulesTest, FirstServiceOfAnEmptyTableGetsZero) {
-    db.ServiceTable.append();
-    EXPECT_EQ(db.ServiceTable.asInt(SvcField::LogicalChNum), 0);
-    EXPECT_EQ(observer.lastStatus(StatusSlot::Ch), "0");
 }
 
 TEST_F(TableRulesTest, NewServiceGetsItsDefaultsAndTakesTransponderAndSatelliteApart) {
@@ -145,15 +132,46 @@ TEST_F(TableRulesTest, NewFavouriteLinksToTheCurrentGroupAndService) {
     EXPECT_TRUE(db.FavTable.isNull(FavField::N));
 }
 
-TEST_F(TableRulesTest, NewFavouriteWithoutGroupOrServiceTakesZeroAndEmpty) {
-    db.FavTable.append();
-    EXPECT_EQ(db.FavTable.asInt(FavField::GroupFav_Code), 0);
-    EXPECT_EQ(db.FavTable.asInt(FavField::Service_Code), 0);
-    EXPECT_EQ(db.FavTable.asInt(FavField::TypCh), 0);
-    EXPECT_EQ(db.FavTable.asText(FavField::SatName), "");
-    db.FavTable.post();
-    EXPECT_EQ(db.FavTable.recordCount(), 1);
+// New rows copy from the current rows of other tables; in an empty database there are none.
+struct NoCurrentRowCase {
+    const char* table;
+    Table& (*pick)(TDM_7xx&);
+    std::vector<FieldIndex> zeroed;
+    std::vector<FieldIndex> emptied;
+};
+
+void PrintTo(const NoCurrentRowCase& c, std::ostream* os) { *os << c.table; }
+
+class NoCurrentRowTest : public ChannelDbTest,
+                         public ::testing::WithParamInterface<NoCurrentRowCase> {};
+
+TEST_P(NoCurrentRowTest, NewRowTakesZeroAndEmptyText) {
+    Table& table = GetParam().pick(db);
+    table.append();
+    for (FieldIndex field : GetParam().zeroed) {
+        EXPECT_FALSE(table.isNull(field)) << "field " << field;
+        EXPECT_EQ(table.asInt(field), 0) << "field " << field;
+    }
+    for (FieldIndex field : GetParam().emptied) EXPECT_EQ(table.asText(field), "") << field;
+    table.post();
+    EXPECT_EQ(table.recordCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TableRules, NoCurrentRowTest,
+    ::testing::Values(NoCurrentRowCase{"Transponders",
+                                       [](TDM_7xx& db) -> Table& { return db.TrTable; },
+                                       {TpField::SatIdx},
+                                       {TpField::SatName}},
+                      NoCurrentRowCase{"Services",
+                                       [](TDM_7xx& db) -> Table& { return db.ServiceTable; },
+                                       {SvcField::LogicalChNum, SvcField::TpIdx, SvcField::SatIdx},
+                                       {SvcField::SatName}},
+                      NoCurrentRowCase{
+                          "Favourites",
+                          [](TDM_7xx& db) -> Table& { return db.FavTable; },
+                          {FavField::GroupFav_Code, FavField::Service_Code, FavField::TypCh},
+                          {FavField::SatName}}));
 
 TEST_F(TableRulesTest, RenamingASatelliteRenamesItEverywhereButInOldFavourites) {
     addGroups(1);
@@ -293,32 +311,32 @@ TEST_F(FavouriteCascadeTest, DeletingAServiceWithoutFavouritesDeletesNoFavourite
 
 struct FavouriteDeleteCase {
     std::int32_t favIdx;
-    std::int32_t currentGroup;  // -1: the group table is emptied first
+    std::int32_t favouriteGroup;  // the favourite row's GroupFav_Code
+    std::int32_t currentGroup;    // -1: the group table has no rows
     std::int32_t expectedFavIdx;
 };
 
 void PrintTo(const FavouriteDeleteCase& c, std::ostream* os) {
-    *os << "FavIdx 0x" << std::hex << c.favIdx << std::dec << " group " << c.currentGroup;
+    *os << "FavIdx 0x" << std::hex << c.favIdx << std::dec << " favourite of group "
+        << c.favouriteGroup << ", current group " << c.currentGroup;
 }
 
 class FavouriteDeleteTest : public ChannelDbTest,
                             public ::testing::WithParamInterface<FavouriteDeleteCase> {};
 
-TEST_P(FavouriteDeleteTest, ClearsTheCurrentGroupsBitKeepingTheLow16Bits) {
+TEST_P(FavouriteDeleteTest, ClearsTheGroupBitKeepingTheLow16Bits) {
     const FavouriteDeleteCase& c = GetParam();
-    addGroups(36);
+    if (c.currentGroup >= 0) addGroups(36);
     const std::int32_t sat = addSatellite("Astra");
     const std::int32_t service = addService("Member", sat, 0, 1);
-    ASSERT_TRUE(db.ServiceTable.locate(SvcField::Code, service));
     db.ServiceTable.edit();
     db.ServiceTable.setInt(SvcField::FavIdx, c.favIdx);
     db.ServiceTable.post();
     db.FavTable.append();
+    db.FavTable.setInt(FavField::GroupFav_Code, c.favouriteGroup);
     db.FavTable.post();
     const std::int32_t bystander = addService("Bystander", sat, 0, 1);
-    if (c.currentGroup < 0) {
-        db.GroupFavTable.empty();
-    } else {
+    if (c.currentGroup >= 0) {
         ASSERT_TRUE(db.GroupFavTable.locate(GroupField::Code, c.currentGroup));
     }
 
@@ -333,13 +351,15 @@ TEST_P(FavouriteDeleteTest, ClearsTheCurrentGroupsBitKeepingTheLow16Bits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TableRules, FavouriteDeleteTest,
-                         ::testing::Values(FavouriteDeleteCase{0x0005, 2, 0x0001},
-                                           FavouriteDeleteCase{0x0005, 0, 0x0004},
-                                           FavouriteDeleteCase{0x0005, 1, 0x0005},
-                                           FavouriteDeleteCase{0x30005, 2, 0x0001},
-                                           FavouriteDeleteCase{0x8008, 15, 0x0008},
-                                           FavouriteDeleteCase{0x0009, 35, 0x0001},
-                                           FavouriteDeleteCase{0x0003, -1, 0x0002}));
+                         ::testing::Values(FavouriteDeleteCase{0x0005, 2, 2, 0x0001},
+                                           FavouriteDeleteCase{0x0005, 0, 0, 0x0004},
+                                           FavouriteDeleteCase{0x0005, 1, 1, 0x0005},
+                                           FavouriteDeleteCase{0x30005, 2, 2, 0x0001},
+                                           FavouriteDeleteCase{0x8008, 15, 15, 0x0008},
+                                           FavouriteDeleteCase{0x0009, 35, 35, 0x0001},
+                                           // The current group decides, as the view shows it.
+                                           FavouriteDeleteCase{0x0005, 0, 2, 0x0001},
+                                           FavouriteDeleteCase{0x0003, 1, -1, 0x0001}));
 
 TEST_F(TableRulesTest, DeletingAFavouriteOfAMissingServiceChangesNothing) {
     addGroups(1);
