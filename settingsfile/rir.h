@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ inline constexpr std::size_t kKeptRecordSize = 20;
 
 // Result codes of ReadWholeFile.
 enum RirResult : int { kRirOk = 0, kRirNoMemory = 5, kRirShortRead = 7, kRirNotSettings = 9 };
+
+// What a refused file shows, with its leading blank.
+inline constexpr const char* kRirErrorMessage = " Error";
 
 // How the settings file reaches the user: the window shows a message box.
 class RirMessages {
@@ -79,6 +83,9 @@ public:
     // Shows " Error" for a refused file; throws std::system_error (the system's text) when the
     // file cannot be opened and std::runtime_error("error") for a damaged zlib stream.
     void LoadFile(const std::string& path);
+    // Reads a whole file image already in memory: what LoadFile does after reading the file,
+    // without the file and the message. Returns kRirOk or kRirNotSettings.
+    int LoadImage(std::span<const std::uint8_t> image);
     // Writes atomically (temporary file in the same folder, then rename). Returns 0 or 5;
     // throws std::system_error when the file cannot be written, leaving the old file intact,
     // and std::length_error when the content does not fit the 1 MiB image.

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#include "image_builder.h"
+#include "rir_fixture.h"
+#include "settingsfile/chunk_container.h"
+#include "settingsfile/chunk_io.h"
+
+namespace zalvon::settingsfile::testing {
+namespace {
+
+bool AllBytes(std::span<const std::uint8_t> bytes, std::uint8_t value) {
+    return std::all_of(bytes.begin(), bytes.end(), [value](std::uint8_t b) { return b == value; });
+}
+
+class ContainerWrite : public RirFixture {};
+
+TEST_F(ContainerWrite, SavedFileHasTheFixedLayout) {
+    const Bytes file = Save();
+    const std::span<const std::uint8_t> bytes(file);
+    EXPECT_TRUE(AllBytes(bytes.first(1024), 0)) << "lead area";
+    EXPECT_EQ(GetU32(file, 1024), tags::kDirectory);
+    EXPECT_EQ(GetU32(file, 1032), 0u) << "directory CRC";
+    EXPECT_EQ(file[1036], 0) << "directory is stored";
+    EXPECT_EQ(file[1040] | file[1041] << 8, 11);
+
+    const std::uint32_t order[] = {tags::kVersion,         tags::kLnbs,         tags::kSatellites,
+                                   tags::kTransponders,    tags::kTvServices,   tags::kRadioServices,
+                                   tags::kServiceNamePool, tags::kTpNamePool,   tags::kKeptBlock,
+                                   tags::kKeptRecords,     tags::kFavGroups};
+    std::uint32_t pos = 5896;
+    for (std::size_t i = 0; i < 11; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        const std::size_t entry = EntryAt(i);
+        EXPECT_EQ(GetU32(file, entry), order[i]);
+        ASSERT_EQ(GetU32(file, entry + 4), pos);
+        const std::size_t header = 1040 + pos;
+        EXPECT_EQ(header % 4, 0u);
+        EXPECT_EQ(GetU32(file, header), order[i]);
+        EXPECT_EQ(file[header + 12], 1) << "compressed";
+        EXPECT_TRUE(AllBytes(bytes.subspan(header + 13, 3), 0)) << "reserved";
+        const std::uint32_t size = GetU32(file, header + 4) + 16;
+        EXPECT_EQ(GetU32(file, entry + 8), size);
+        EXPECT_TRUE(AllBytes(bytes.subspan(entry + 12, 80), 0xFF)) << "filler";
+        const std::uint32_t next = (pos + size + 3) / 4 * 4;
+        EXPECT_TRUE(AllBytes(bytes.subspan(1040 + pos + size, next - pos - size), 0)) << "gap";
+        pos = next;
+    }
+    for (std::size_t i = 11; i < 64; ++i)
+        EXPECT_TRUE(AllBytes(bytes.subspan(EntryAt(i), 92), 0xFF)) << "unused entry " << i;
+    EXPECT_EQ(GetU32(file, 1028), pos) << "directory DataSize";
+    EXPECT_EQ(file.size(), 1040u + pos) << "nothing loaded: the file is as long as its content";
+
+    const Bytes version = InflatedChunks(file).at(tags::kVersion);
+    Bytes expected{'R', 'I', 'R', ' ', 'v', '1', '.', '1'};
+    expected.resize(19, 0);
+    EXPECT_EQ(version, expected) << Hex(version);
+}
+
+TEST_F(ContainerWrite, KeepsTheLengthOfTheFileLastReadWithoutCuttingTheContent) {
+    const Bytes content = Save();
+    const struct {
+        std::uint32_t loadedSize;
+        std::size_t expectedLength;
+    } cases[] = {
+        {300000, 300000},
+        {2000, content.size()},  // shorter than the content: the content wins
+        {1500000, 1500000},      // beyond the 1 MiB image: zeros past it
+    };
+    for (const auto& c : cases) {
+        const Bytes file = Save(c.loadedSize);
+        ASSERT_EQ(file.size(), c.expectedLength) << "LoadedSize " << c.loadedSize;
+        EXPECT_TRUE(std::equal(content.begin(), content.end(), file.begin()));
+        EXPECT_TRUE(AllBytes(std::span(file).subspan(content.size()), 0));
+    }
+}
+
+TEST_F(ContainerWrite, SaveLeavesFileNameAndLoadedSizeAlone) {
+    rir.FileName = "name.rir";
+    Save(300000);
+    EXPECT_EQ(rir.FileName, "name.rir");
+    EXPECT_EQ(rir.LoadedSize, 300000u);
+}
+
+TEST_F(ContainerWrite, SavedFileReadsBackAndSavesToTheSameBytes) {
+    rir.stores.KeptBlock.fill(0x5A);
+    const Bytes first = Save(300000);
+    LoadBytes(first);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(rir.LoadedSize, 300000u);
+    EXPECT_EQ(Save(rir.LoadedSize), first);
+}
+
+TEST_F(ContainerWrite, ContentThatDoesNotFitTheImageIsAnError) {
+    Bytes image(kDirectoryBodyOffset + kFirstChunkOffset + 100, 0);
+    EXPECT_THROW(WriteImage(rir, image), std::length_error);
+}
+
+// --- replacing the target ------------------------------------------------------------------
+
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(ContainerWrite, TargetInAMissingFolderRaisesTheSystemError) {
+    EXPECT_THROW(rir.SaveFile(folder.file("no-such-folder/out.rir")), std::system_error);
+    EXPECT_TRUE(FolderEntries(folder.path()).empty());
+}
+
+TEST_F(ContainerWrite, TargetThatIsAFolderStaysAndNothingIsLeftBehind) {
+    const std::string target = folder.file("a-folder.rir");
+    std::filesystem::create_directory(target);
+    EXPECT_THROW(rir.SaveFile(target), std::system_error);
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"a-folder.rir"});
+}
+
+// Makes every write beyond `limit` bytes fail, as a full disk would, for the test's duration.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ContainerWrite, FailedWriteLeavesTheOldFileByteForByte) {
+    const std::string target = folder.file("old.rir");
+    const Bytes old = Filled(5000, 0x21);
+    WriteBytes(target, old);
+    rir.LoadedSize = 300000;
+    {
+        FileSizeLimit limit(100000);
+        EXPECT_THROW(rir.SaveFile(target), std::system_error);
+    }
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"old.rir"});
+}
+
+TEST_F(ContainerWrite, ReplacesAnExistingFile) {
+    const std::string target = folder.file("old.rir");
+    WriteBytes(target, Filled(500000, 0x21));
+    ASSERT_EQ(rir.SaveFile(target), 0);
+    EXPECT_EQ(ReadBytes(target), Save());
+}
+
+}  // namespace
+}  // namespace zalvon::settingsfile::testing
