@@ -25,6 +25,9 @@ struct CountCase {
     std::uint16_t count;
     std::size_t held;
     int rows;
+    friend std::ostream& operator<<(std::ostream& out, const CountCase& c) {
+        return out << "count " << c.count << ", records held " << c.held << " -> rows " << c.rows;
+    }
 };
 
 class SatelliteCountTest : public SatelliteChunkTest,
@@ -113,6 +116,9 @@ TEST_F(SatelliteChunkTest, EveryTenthFromMinus3276_8To3276_7SurvivesReadAndWrite
 struct UsalsCase {
     double degrees;
     std::int16_t tenths;
+    friend std::ostream& operator<<(std::ostream& out, const UsalsCase& c) {
+        return out << c.degrees << " degrees -> " << c.tenths << " tenths";
+    }
 };
 
 class UsalsWriteTest : public SatelliteChunkTest, public ::testing::WithParamInterface<UsalsCase> {};
