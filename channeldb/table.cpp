@@ -248,7 +248,7 @@ struct Table::Impl {
     void updateVisibility(RowId row, bool placeChanged) {
         const bool passes = passesFilter(row);
         const bool shown = visible.contains(row);
-        if (passes == shown && !placeChanged) return;
+        if (passes == shown && (!placeChanged || !passes)) return;
         if (passes && !shown && !sorted && rowOrder.slotOf(row) >= lastVisibleSlot()) {
             visible.pushBack(row);
             return;
@@ -464,7 +464,7 @@ struct Table::Impl {
         store.release(row);
         if (wasCurrent) followRemoved(index);
         notifyReset();
-        if (wasCurrent) scrolled();
+        scrolled();
     }
 
     void empty() {
@@ -607,21 +607,20 @@ void Table::post() { impl_->post(); }
 void Table::cancel() { impl_->cancel(); }
 void Table::remove() { impl_->remove(); }
 
+// Like the data sets the views were built for, every navigation call raises after-scroll,
+// also when it stays on the row it stood on or finds no row at all.
 void Table::first() {
     impl_->checkBrowseMode();
     impl_->goToFirstVisible();
-    if (impl_->current != kNoRow) impl_->scrolled();
+    impl_->scrolled();
 }
 
 void Table::next() {
     Impl& d = *impl_;
     d.checkBrowseMode();
     const int index = d.currentVisibleIndex();
-    if (index < 0 || index + 1 >= d.visible.size()) {
-        d.eof = true;
-        return;
-    }
-    d.goTo(d.visible.at(index + 1), false, false);
+    if (index < 0 || index + 1 >= d.visible.size()) d.eof = true;
+    else d.goTo(d.visible.at(index + 1), false, false);
     d.scrolled();
 }
 
@@ -629,22 +628,16 @@ void Table::prior() {
     Impl& d = *impl_;
     d.checkBrowseMode();
     const int index = d.currentVisibleIndex();
-    if (index <= 0) {
-        d.bof = true;
-        return;
-    }
-    d.goTo(d.visible.at(index - 1), false, false);
+    if (index <= 0) d.bof = true;
+    else d.goTo(d.visible.at(index - 1), false, false);
     d.scrolled();
 }
 
 void Table::last() {
     Impl& d = *impl_;
     d.checkBrowseMode();
-    if (d.visible.size() == 0) {
-        d.goTo(kNoRow, true, true);
-        return;
-    }
-    d.goTo(d.visible.at(d.visible.size() - 1), false, true);
+    if (d.visible.size() == 0) d.goTo(kNoRow, true, true);
+    else d.goTo(d.visible.at(d.visible.size() - 1), false, true);
     d.scrolled();
 }
 
@@ -692,10 +685,11 @@ void Table::moveRow(int fromPosition, int toPosition) {
     std::vector<RowId> rows = d.rowOrder.rows();
     const auto from = rows.begin() + (fromPosition - 1);
     const auto to = rows.begin() + (toPosition - 1);
+    const RowId moved = *from;
     if (from < to) std::rotate(from, from + 1, to + 1);
     else std::rotate(to, from, from + 1);
     d.rowOrder.assign(rows);
-    d.reorderVisible();
+    d.updateVisibility(moved, true);
     d.notifyReset();
 }
 
@@ -757,7 +751,7 @@ void Table::setFilterText(std::string_view text) {
     d.rebuildVisible();
     d.goToFirstVisible();
     d.notifyReset();
-    if (d.current != kNoRow) d.scrolled();
+    d.scrolled();
 }
 
 const std::string& Table::filterText() const { return impl_->filterText; }
