@@ -1,0 +1,23 @@
+#pragma once
+
+// The commands of rirtool. Each takes the arguments after its name and returns the exit
+// code: 0 done, 1 a file was refused or an error ended the work (one line on stderr),
+// 2 wrong usage.
+
+#include <span>
+#include <string>
+
+namespace zalvon::cli {
+
+using Args = std::span<const std::string>;
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+int RunInfo(Args args);    // info FILE
+int RunResave(Args args);  // resave IN [IN ...] OUT
+int RunDump(Args args);    // dump FILE
+int RunDemo(Args args);    // demo OUT
+
+}  // namespace zalvon::cli

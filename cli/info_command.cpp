@@ -1,0 +1,30 @@
+// rirtool info FILE: the file's size, whether the editor accepts it, and the rows it gives
+// every data table.
+
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/tool_document.h"
+
+namespace zalvon::cli {
+
+int RunInfo(Args args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: rirtool info FILE\n";
+        return kExitUsage;
+    }
+    const std::string& path = args[0];
+    ToolDocument document;
+    const bool accepted = document.load(path);
+    std::cout << "File: " << path << '\n';
+    // A file that could not be opened has no size to show; any other load has read it.
+    const bool opened = accepted || document.messages.refused || document.rir.LoadedSize > 0;
+    if (opened)
+        std::cout << "Size: " << document.rir.LoadedSize << " bytes\n";
+    std::cout << "Status: " << (accepted ? "accepted" : "refused") << '\n';
+    for (channeldb::Table* table : document.db.dataTables())
+        std::cout << table->name() << ": " << table->recordCount() << " rows\n";
+    return accepted ? kExitOk : kExitFailed;
+}
+
+}  // namespace zalvon::cli
