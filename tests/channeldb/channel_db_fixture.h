@@ -14,6 +14,9 @@
 
 namespace zalvon::channeldb::testing {
 
+// Names one table of a database, for tables of cases.
+using TablePicker = Table& (*)(TDM_7xx&);
+
 class RecordingObserver : public DatabaseObserver {
   public:
     struct Shown {

@@ -14,8 +14,6 @@
 namespace zalvon::channeldb::testing {
 namespace {
 
-using TablePicker = Table& (*)(TDM_7xx&);
-
 struct FieldCase {
     const char* table;
     TablePicker pick;
@@ -134,7 +132,7 @@ TEST(ChannelTablesTest, DataTablesComeInTheOrderOfTheTableSetOperations) {
 
 struct LookupCase {
     const char* table;
-    Table& (*pick)(TDM_7xx&);
+    TablePicker pick;
     std::vector<std::string> names;  // the rows' Name in order; Code is the place
 };
 

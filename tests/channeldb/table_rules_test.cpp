@@ -135,7 +135,7 @@ TEST_F(TableRulesTest, NewFavouriteLinksToTheCurrentGroupAndService) {
 // New rows copy from the current rows of other tables; in an empty database there are none.
 struct NoCurrentRowCase {
     const char* table;
-    Table& (*pick)(TDM_7xx&);
+    TablePicker pick;
     std::vector<FieldIndex> zeroed;
     std::vector<FieldIndex> emptied;
 };
@@ -382,7 +382,7 @@ TEST_F(TableRulesTest, DeletingAFavouriteOfAMissingServiceChangesNothing) {
 
 struct ScrollCase {
     const char* table;
-    Table& (*pick)(TDM_7xx&);
+    TablePicker pick;
     NumberBox box;
 };
 
