@@ -402,6 +402,8 @@ TEST_P(AfterScrollTest, TheNumberBoxFollowsTheCurrentRow) {
     EXPECT_EQ(observer.lastNumber(GetParam().box), "2");
     table.last();
     EXPECT_EQ(observer.lastNumber(GetParam().box), "3");
+    table.setFilterText("Code=7");
+    EXPECT_EQ(observer.lastNumber(GetParam().box), "") << "no current row shows nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
