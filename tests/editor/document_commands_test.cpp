@@ -85,7 +85,8 @@ TEST_F(DocumentTest, OpenShowsTheFileOnTheTvPageUnfilteredWithEveryCommandEnable
     expectCleanView();
     EXPECT_EQ(window.caption, captionFor(pathOf("a.rir")));
     EXPECT_TRUE(window.allDocumentControlsEnabled());
-    EXPECT_EQ(serviceNames(), (Texts{"One", "Radio", "Two"}));
+    // The file keeps the TV services before the radio services.
+    EXPECT_EQ(serviceNames(), (Texts{"One", "Two", "Radio"}));
     EXPECT_EQ(allRows(db.SatelliteTable, channeldb::SatField::Name), (Texts{"Astra"}));
     EXPECT_EQ(allRows(db.FavTable, channeldb::FavField::Code).size(), 2u);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "editor/current_row.h"
 #include "editor/main_form_logic.h"
 #include "fake_window.h"
 #include "settingsfile/chunk_kinds.h"
@@ -77,12 +78,16 @@ protected:
         return texts;
     }
 
-    // Every row of the table in its current order, also the rows its filter hides.
+    // Every row of the table in its current order, also the rows its filter hides. The
+    // filter and the current row are put back afterwards.
     static std::vector<std::string> allRows(channeldb::Table& table, channeldb::FieldIndex field) {
         const std::string filter = table.filterText();
+        const bool hadRow = table.hasCurrentRow();
+        const std::int32_t current = table.asInt(kCodeField);
         table.setFilterText("");
         auto texts = column(table, field);
         table.setFilterText(filter);
+        if (hadRow) table.locate(kCodeField, current);
         return texts;
     }
 

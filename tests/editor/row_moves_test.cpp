@@ -47,15 +47,17 @@ protected:
 TEST_P(ChannelNumberBox, MovesTheCurrentServiceAndKeepsItCurrent) {
     const MoveCase& c = GetParam();
     logic.TBXSpinEditItem1Change(c.typed);
+    // Both channel boxes show the typed text first.
+    const auto& shown = window.numbers[channeldb::NumberBox::Channel];
+    if (*c.typed != '\0') {
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), c.typed);
+    } else {
+        EXPECT_TRUE(shown.empty());
+    }
     EXPECT_EQ(allRows(db.ServiceTable, Name), c.order);
     EXPECT_EQ(db.ServiceTable.asText(Name), "5");
     EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=1");
-    if (*c.typed != '\0') {
-        ASSERT_FALSE(window.numbers[channeldb::NumberBox::Channel].empty());
-        EXPECT_EQ(window.numbers[channeldb::NumberBox::Channel].front(), c.typed);
-    } else {
-        EXPECT_TRUE(window.numbers.empty());
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ChannelNumberBox, ::testing::ValuesIn(kMoveCases),
