@@ -1,0 +1,14 @@
+#pragma once
+
+// The program's icon: a satellite dish on a blue tile, drawn at start.
+
+#include <QByteArray>
+#include <QIcon>
+
+namespace zalvon::app {
+
+QIcon applicationIcon();
+// The 64-pixel icon as PNG bytes, for the desktop's icon theme folder.
+QByteArray applicationIconPng();
+
+}  // namespace zalvon::app

@@ -1,0 +1,30 @@
+#pragma once
+
+// The window's modal dialogs behind one seam, so the window tests can answer them.
+
+#include <QString>
+
+class QWidget;
+
+namespace zalvon::app {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The chosen path, or the empty text when the user cancels.
+    virtual QString openFileName(QWidget* parent) = 0;
+    virtual QString saveFileName(QWidget* parent) = 0;
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // The grids' confirmation before a row is deleted.
+    virtual bool confirmDelete(QWidget* parent) = 0;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    QString openFileName(QWidget* parent) override;
+    QString saveFileName(QWidget* parent) override;
+    void message(QWidget* parent, const QString& text) override;
+    bool confirmDelete(QWidget* parent) override;
+};
+
+}  // namespace zalvon::app

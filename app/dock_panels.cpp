@@ -1,0 +1,135 @@
+#include "app/dock_panels.h"
+
+#include <QMainWindow>
+#include <climits>
+
+#include "app/bound_controls.h"
+#include "app/grid_models.h"
+#include "app/grid_view.h"
+#include "app/page_layout.h"
+#include "app/window_context.h"
+
+namespace zalvon::app {
+
+using namespace channeldb;
+using editor::MainFormLogic;
+
+namespace {
+
+QDockWidget* dockablePanel(QMainWindow& window, const char* name, const QString& caption,
+                           const QString& viewCaption) {
+    auto* dock = new QDockWidget(caption, &window);
+    dock->setObjectName(QString::fromLatin1(name));
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    dock->toggleViewAction()->setText(viewCaption);
+    return dock;
+}
+
+// The satellite and transponder boxes have no range.
+NumberBox* positionBox(QToolBar* bar, const WindowContext& context,
+                       void (MainFormLogic::*handler)(const std::string&)) {
+    auto* box = new NumberBox(INT_MIN, INT_MAX, 0, bar);
+    bar->addWidget(box);
+    QObject::connect(box, &NumberBox::userChanged, box,
+                     [&logic = context.logic, handler](const QString& text) {
+                         guarded([&] { (logic.*handler)(text.toStdString()); });
+                     });
+    return box;
+}
+
+}  // namespace
+
+DockPanels::DockPanels(QMainWindow& window)
+    : satellite(dockablePanel(window, "TBXDockablePanel4", QStringLiteral("Satellite:"),
+                              QStringLiteral("Спутники:"))),
+      lnb(dockablePanel(window, "TBXDockablePanel1", QStringLiteral("LNB:"),
+                        QStringLiteral("LNB"))),
+      transponder(dockablePanel(window, "TBXDockablePanel2", QStringLiteral("Transponders:"),
+                                QStringLiteral("Транспондеры:"))),
+      window_(window) {
+    arrangeDefault(true);
+}
+
+void DockPanels::arrangeDefault(bool designSizes) {
+    for (QDockWidget* dock : inStoredOrder()) dock->setFloating(false);
+    window_.addDockWidget(Qt::LeftDockWidgetArea, satellite);
+    window_.splitDockWidget(satellite, transponder, Qt::Horizontal);
+    window_.splitDockWidget(satellite, lnb, Qt::Vertical);
+    for (QDockWidget* dock : inStoredOrder()) dock->show();
+    if (!designSizes) return;
+    window_.resizeDocks({satellite, transponder}, {320, 249}, Qt::Horizontal);
+    window_.resizeDocks({satellite, lnb}, {155, 300}, Qt::Vertical);
+}
+
+void DockPanels::populate(const WindowContext& context) {
+    satellite->setWidget(satellitePage(context));
+    lnb->setWidget(lnbPage(context));
+    transponder->setWidget(transponderPage(context));
+}
+
+QWidget* DockPanels::satellitePage(const WindowContext& context) {
+    TDM_7xx& db = context.db;
+    auto* bar = panelToolbar(satellite);
+    addLabel(bar, QStringLiteral(" Номер "));
+    TBXSpinEditItem3 = positionBox(bar, context, &MainFormLogic::TBXSpinEditItem3Change);
+    addLabel(bar, QStringLiteral(" LNB "));
+    lnbSelector = new LookupSelector(
+        db.SatelliteTable_DataSource, SatField::Lnb_Index, db.LnbTable_DataSource, db.LnbTable,
+        {{LnbField::N}, {LnbField::Diseqc10Name}, {LnbField::Diseqc11Name}, {LnbField::Freq},
+         {LnbField::LowFreq}, {LnbField::HighFreq}},
+        bar);
+    lnbSelector->showOptionsAsGrid(400);
+    bar->addWidget(lnbSelector);
+    TBXItem18 = bar->addAction(QStringLiteral("Clear LNB"));
+    QObject::connect(TBXItem18, &QAction::triggered, bar,
+                     context.forward(&MainFormLogic::TBXItem18Click));
+
+    SatDBGrid = sortableGrid(context, editor::SortableGrid::SatDBGrid,
+                             makeSatelliteModel(db, satellite));
+    SatDBGrid->setObjectName(QStringLiteral("SatDBGrid"));
+    SatDBGrid->setDeleteAllowed(true);
+    QObject::connect(SatDBGrid, &GridView::rowPressed, SatDBGrid,
+                     context.forward(&MainFormLogic::SatDBGridMouseDown));
+    QObject::connect(SatDBGrid, &GridView::keyReleased, SatDBGrid,
+                     context.forward(&MainFormLogic::SatDBGridKeyDown));
+    return stackedPage({bar, SatDBGrid});
+}
+
+QWidget* DockPanels::lnbPage(const WindowContext& context) {
+    TDM_7xx& db = context.db;
+    auto* bar = panelToolbar(lnb);
+    addLabel(bar, QStringLiteral(" Typ LNB "));
+    bar->addWidget(new LookupSelector(db.LnbTable_DataSource, LnbField::Type,
+                                      db.TypLNBMode_DataSource, db.TypLNBMode,
+                                      {{LookupField::Name}}, bar));
+    addLabel(bar, QStringLiteral("Positioner "));
+    bar->addWidget(new LookupSelector(db.LnbTable_DataSource, LnbField::Positioner,
+                                      db.PositionerMode_DataSource, db.PositionerMode,
+                                      {{LookupField::Name}}, bar));
+
+    LNBDBGrid = new GridView(context.dialogs);
+    LNBDBGrid->setObjectName(QStringLiteral("LNBDBGrid"));
+    LNBDBGrid->setTableModel(makeLnbModel(db, lnb));
+    return stackedPage({bar, LNBDBGrid});
+}
+
+QWidget* DockPanels::transponderPage(const WindowContext& context) {
+    auto* bar = panelToolbar(transponder);
+    addLabel(bar, QStringLiteral(" Номер"));
+    TBXSpinEditItem4 = positionBox(bar, context, &MainFormLogic::TBXSpinEditItem4Change);
+
+    TpDBGrid = sortableGrid(context, editor::SortableGrid::TpDBGrid,
+                            makeTransponderModel(context.db, transponder));
+    TpDBGrid->setObjectName(QStringLiteral("TpDBGrid"));
+    TpDBGrid->setDeleteAllowed(true);
+    TpDBGrid->setAppendAllowed(true);
+    QObject::connect(TpDBGrid, &GridView::rowPressed, TpDBGrid,
+                     context.forward(&MainFormLogic::TpDBGridMouseDown));
+    QObject::connect(TpDBGrid, &GridView::keyReleased, TpDBGrid,
+                     context.forward(&MainFormLogic::TpDBGridKeyDown));
+    return stackedPage({bar, TpDBGrid});
+}
+
+}  // namespace zalvon::app

@@ -1,0 +1,37 @@
+#include "app/error_display.h"
+
+#include <QMessageBox>
+
+namespace zalvon::app {
+
+namespace {
+
+std::function<void(const QString&)>& errorSink() {
+    static std::function<void(const QString&)> sink;
+    return sink;
+}
+
+}  // namespace
+
+bool ErrorDisplayApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        showError(error);
+        return false;
+    }
+}
+
+void showError(const std::exception& error) {
+    const QString text = QString::fromUtf8(error.what());
+    if (errorSink()) {
+        errorSink()(text);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                          text, QMessageBox::Ok);
+}
+
+void setErrorSink(std::function<void(const QString&)> sink) { errorSink() = std::move(sink); }
+
+}  // namespace zalvon::app

@@ -1,0 +1,22 @@
+#pragma once
+
+// Edits a lookup column by choosing a row of its lookup table; the model stores the row's
+// `Code` in the key field. Other columns get the default editors.
+
+#include <QStyledItemDelegate>
+
+namespace zalvon::app {
+
+class LookupDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+};
+
+}  // namespace zalvon::app

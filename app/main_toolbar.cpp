@@ -1,0 +1,67 @@
+#include "app/main_toolbar.h"
+
+#include <QMainWindow>
+#include <QStyle>
+#include <QToolButton>
+
+namespace zalvon::app {
+
+namespace {
+
+QAction* documentItem(QToolBar* bar, QStyle::StandardPixmap icon, const QString& caption,
+                      const QString& hint) {
+    QAction* action = bar->addAction(bar->style()->standardIcon(icon), caption);
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    return action;
+}
+
+QMenu* submenu(QToolBar* bar, const QString& caption, const QString& hint, const QIcon& icon) {
+    auto* menu = new QMenu(caption, bar);
+    menu->menuAction()->setIcon(icon);
+    menu->menuAction()->setToolTip(hint.isEmpty() ? caption : hint);
+    bar->addAction(menu->menuAction());
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(menu->menuAction())))
+        button->setPopupMode(QToolButton::InstantPopup);
+    return menu;
+}
+
+}  // namespace
+
+MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
+    bar->setObjectName(QStringLiteral("TBXToolbar3"));
+    bar->setWindowTitle(QStringLiteral("TBXToolbar3"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->toggleViewAction()->setVisible(false);
+    window.addToolBar(Qt::TopToolBarArea, bar);
+
+    TBXItem1 = documentItem(bar, QStyle::SP_DialogOpenButton, QStringLiteral("Открыть"),
+                            QStringLiteral("Open"));
+    SaveItem = documentItem(bar, QStyle::SP_DialogSaveButton, QStringLiteral("Сохранить"),
+                            QStringLiteral("Save"));
+    bar->addSeparator();
+    SaveAsItem = documentItem(bar, QStyle::SP_DriveHDIcon, QStringLiteral("Сохранить как..."),
+                              QStringLiteral("Save As..."));
+    TBXSubmenuItem3 = submenu(bar, QStringLiteral("Записать на флешку"), {},
+                              bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
+    bar->addSeparator();
+    FilterItem = documentItem(bar, QStyle::SP_FileDialogContentsView, QStringLiteral("Фильтр"),
+                              {});
+    FilterItem->setCheckable(true);
+    bar->addSeparator();
+    viewMenu = submenu(bar, QStringLiteral("Вид"), QStringLiteral("View"), {});
+    viewMenu->addSeparator();
+    TBXItem3 = viewMenu->addAction(QStringLiteral("По умолчанию"));
+    bar->addSeparator();
+    TBXItem9 = bar->addAction(QStringLiteral("?"));
+
+    for (QAction* action : {SaveItem, SaveAsItem, TBXSubmenuItem3->menuAction(), FilterItem})
+        action->setEnabled(false);
+}
+
+void MainToolbar::addPanelToggle(QAction* toggle) {
+    viewMenu->insertAction(viewMenu->actions().at(viewMenu->actions().size() - 2), toggle);
+}
+
+}  // namespace zalvon::app

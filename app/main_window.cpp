@@ -1,0 +1,171 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "app/app_icon.h"
+#include "app/dialogs.h"
+#include "app/favourites_tab.h"
+#include "app/file_association.h"
+#include "app/grid_models.h"
+#include "app/grid_view.h"
+#include "app/layout_store.h"
+#include "app/service_tab.h"
+#include "app/tray.h"
+#include "app/window_context.h"
+
+namespace zalvon::app {
+
+using editor::MainFormLogic;
+
+namespace {
+
+const QString kLayoutFileName = QStringLiteral("Zalvon.ini");
+
+}  // namespace
+
+TfrmMain::TfrmMain(WindowOptions options, Dialogs& dialogs)
+    : options_(std::move(options)),
+      dialogs_(dialogs),
+      toolbar_(*this),
+      panels_(*this),
+      PageControl1_(new QTabWidget(this)),
+      status_(*statusBar()),
+      tray_(new Tray(*this)) {
+    setObjectName(QStringLiteral("TfrmMain"));
+    setWindowTitle(QString::fromLatin1(editor::kWindowCaption));
+    setWindowIcon(applicationIcon());
+    move(222, 105);
+    resize(1023, 473);
+    setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
+    for (QDockWidget* dock : panels_.inStoredOrder()) toolbar_.addPanelToggle(dock->toggleViewAction());
+    PageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1_->setEnabled(false);
+    setCentralWidget(PageControl1_);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::FormCreate() {
+    applicationFolder_ = QFileInfo(options_.executablePath).absolutePath() + u'/';
+    layout_ = std::make_unique<LayoutStore>(
+        LayoutStore::folderFor(applicationFolder_, options_.layoutFolder) + u'/' +
+        kLayoutFileName);
+    layout_->restoreWindow(*this);
+    if (options_.registerFileType) RegisterFileType(options_.executablePath);
+}
+
+void TfrmMain::bindDatabase(channeldb::TDM_7xx& db) {
+    rir_ = std::make_unique<settingsfile::CRir>(db, *this);
+    logic_ = std::make_unique<MainFormLogic>(db, *rir_, *this);
+    const WindowContext context{db, *logic_, dialogs_};
+    panels_.populate(context);
+
+    TableModel* services = makeServiceModel(db, this);
+    tvTab_ = new ServiceTab(context, services, editor::SortableGrid::SVC_TVGridEh);
+    tvTab_->grid()->setObjectName(QStringLiteral("SVC_TVGridEh"));
+    radioTab_ = new ServiceTab(context, services, editor::SortableGrid::SVC_Rd_Grid);
+    radioTab_->grid()->setObjectName(QStringLiteral("SVC_Rd_Grid"));
+    favouritesTab_ = new FavouritesTab(context);
+    PageControl1_->addTab(tvTab_, QStringLiteral("ТВ Каналы"));
+    PageControl1_->addTab(radioTab_, QStringLiteral("Радио Каналы"));
+    PageControl1_->addTab(favouritesTab_, QStringLiteral("Фавориты"));
+    connect(PageControl1_, &QTabWidget::currentChanged, this,
+            context.forward(&MainFormLogic::PageControl1Change));
+
+    menus_ = installContextMenus(context, panels_, tvTab_->grid(), radioTab_->grid(),
+                                 *favouritesTab_);
+    connectToolbar();
+}
+
+void TfrmMain::connectToolbar() {
+    const WindowContext context{rir_->db(), *logic_, dialogs_};
+    connect(toolbar_.TBXItem1, &QAction::triggered, this,
+            context.forward(&MainFormLogic::TBXItem1Click));
+    connect(toolbar_.SaveItem, &QAction::triggered, this,
+            context.forward(&MainFormLogic::SaveItemClick));
+    connect(toolbar_.SaveAsItem, &QAction::triggered, this,
+            context.forward(&MainFormLogic::SaveAsItemClick));
+    connect(toolbar_.FilterItem, &QAction::triggered, this,
+            context.forward(&MainFormLogic::FilterItemClick));
+    connect(toolbar_.TBXSubmenuItem3, &QMenu::aboutToShow, this, &TfrmMain::rebuildDriveMenu);
+    connect(toolbar_.TBXItem3, &QAction::triggered, this, &TfrmMain::TBXItem3Click);
+    connect(toolbar_.TBXItem9, &QAction::triggered, this, &TfrmMain::TBXItem9Click);
+}
+
+void TfrmMain::rebuildDriveMenu() {
+    QMenu* menu = toolbar_.TBXSubmenuItem3;
+    menu->clear();
+    guarded([&] {
+        for (const std::string& root : logic_->TBXSubmenuItem3Popup()) {
+            QAction* item = menu->addAction(QFile::decodeName(QByteArray::fromStdString(root)));
+            connect(item, &QAction::triggered, this, [this, root] {
+                guarded([&] { logic_->SaveInFleshItemClick(root); });
+            });
+        }
+    });
+}
+
+void TfrmMain::TBXItem3Click() { panels_.arrangeDefault(false); }
+
+void TfrmMain::TBXItem9Click() {
+    dialogs_.message(this, QString::fromLatin1(editor::kWindowCaption) +
+                               QStringLiteral(", version ") +
+                               QStringLiteral(ZALVON_VERSION));
+}
+
+std::array<std::pair<QString, GridView*>, 5> TfrmMain::layoutGrids() const {
+    return {{{QStringLiteral("Sat"), panels_.SatDBGrid},
+             {QStringLiteral("LNB"), panels_.LNBDBGrid},
+             {QStringLiteral("Tp"), panels_.TpDBGrid},
+             {QStringLiteral("SVC_Ch"), tvTab_->grid()},
+             {QStringLiteral("SVC_R"), radioTab_->grid()}}};
+}
+
+void TfrmMain::FormShow() {
+    for (const auto& [section, grid] : layoutGrids()) layout_->restoreColumns(section, *grid);
+    const StoredValues values = layout_->readStoredValues();
+    const auto docks = panels_.inStoredOrder();
+    for (std::size_t i = 0; i < docks.size(); ++i) {
+        docks[i]->setFloating(values[i].floating);
+        if (values[i].floating) docks[i]->move(values[i].x, values[i].y);
+    }
+    // Only one argument naming an existing file is opened; anything else is ignored.
+    if (options_.arguments.size() == 1 && QFileInfo(options_.arguments.first()).isFile()) {
+        const std::string path = QFile::encodeName(options_.arguments.first()).toStdString();
+        guarded([&] { logic_->OpenSettingsFile(path); });
+    }
+}
+
+void TfrmMain::FormClose() {
+    for (const auto& [section, grid] : layoutGrids()) layout_->saveColumns(section, *grid);
+    StoredValues values;
+    const auto docks = panels_.inStoredOrder();
+    for (std::size_t i = 0; i < docks.size(); ++i) {
+        values[i] = {docks[i]->isFloating(), docks[i]->x(), docks[i]->y()};
+    }
+    layout_->writeStoredValues(values);
+    layout_->saveWindow(*this);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Coming back from the notification area is not a new show.
+    if (shown_ || event->spontaneous()) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) tray_->windowMinimised();
+}
+
+}  // namespace zalvon::app

@@ -1,0 +1,114 @@
+#pragma once
+
+// TfrmMain, the one main window: it shows the channel database and forwards every event
+// to the editor logic, which talks back through WindowPort.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "app/context_menus.h"
+#include "app/dock_panels.h"
+#include "app/main_toolbar.h"
+#include "app/status_panels.h"
+#include "editor/main_form_logic.h"
+#include "editor/window_port.h"
+#include "settingsfile/rir.h"
+
+class QTabWidget;
+
+namespace zalvon::app {
+
+class Dialogs;
+class FavouritesTab;
+class GridView;
+class LayoutStore;
+class ServiceTab;
+class Tray;
+
+struct WindowOptions {
+    QStringList arguments;   // the command line after the program's name
+    QString executablePath;  // the running program
+    QString layoutFolder;    // where "Zalvon.ini" lives; empty: beside the executable
+    bool registerFileType = true;
+};
+
+class TfrmMain : public QMainWindow, public editor::WindowPort {
+    Q_OBJECT
+public:
+    // Builds the window's controls; the views are bound later, by bindDatabase.
+    TfrmMain(WindowOptions options, Dialogs& dialogs);
+    ~TfrmMain() override;
+
+    // Restores the placement and panel state and registers the file association.
+    void FormCreate();
+    // Binds the views to the channel database, which exists from here on.
+    void bindDatabase(channeldb::TDM_7xx& db);
+
+    void TBXItem3Click();  // "По умолчанию"
+    void TBXItem9Click();  // "?"
+
+    MainToolbar& toolbar() { return toolbar_; }
+    DockPanels& panels() { return panels_; }
+    QTabWidget* pageControl() const { return PageControl1_; }
+    ServiceTab* tvTab() const { return tvTab_; }
+    ServiceTab* radioTab() const { return radioTab_; }
+    FavouritesTab* favouritesTab() const { return favouritesTab_; }
+    const ContextMenus& menus() const { return menus_; }
+    const StatusPanels& status() const { return status_; }
+    Tray& tray() const { return *tray_; }
+    const LayoutStore& layoutStore() const { return *layout_; }
+    editor::MainFormLogic& logic() { return *logic_; }
+    settingsfile::CRir& rir() { return *rir_; }
+
+    // WindowPort.
+    editor::ServicePage activePage() const override;
+    void setActivePage(editor::ServicePage page) override;
+    editor::FavouritesTab activeFavouritesTab() const override;
+    bool filterChecked() const override;
+    void setFilterChecked(bool checked) override;
+    void setCaption(const std::string& caption) override;
+    void setControlEnabled(editor::WindowControl control, bool enabled) override;
+    std::optional<std::string> askOpenPath() override;
+    std::optional<std::string> askSavePath() override;
+    std::vector<editor::DriveRoot> driveRoots() const override;
+    editor::LocalDate today() const override;
+    void refreshSortMarks(editor::SortableGrid grid) override;
+    void showStatus(channeldb::StatusSlot slot, const std::string& text) override;
+    void showNumber(channeldb::NumberBox box, const std::string& text) override;
+    void showMessage(const std::string& text) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormShow();
+    void FormClose();
+    void connectToolbar();
+    void rebuildDriveMenu();
+    // The grids whose column layouts the layout file keeps, with their sections.
+    std::array<std::pair<QString, GridView*>, 5> layoutGrids() const;
+    GridView* gridOf(editor::SortableGrid grid) const;
+
+    WindowOptions options_;
+    Dialogs& dialogs_;
+    MainToolbar toolbar_;
+    DockPanels panels_;
+    QTabWidget* PageControl1_;
+    StatusPanels status_;
+    Tray* tray_;
+    QString applicationFolder_;
+    std::unique_ptr<LayoutStore> layout_;
+    std::unique_ptr<settingsfile::CRir> rir_;
+    std::unique_ptr<editor::MainFormLogic> logic_;
+    ServiceTab* tvTab_ = nullptr;
+    ServiceTab* radioTab_ = nullptr;
+    FavouritesTab* favouritesTab_ = nullptr;
+    ContextMenus menus_{};
+    bool shown_ = false;
+};
+
+}  // namespace zalvon::app

@@ -1,0 +1,51 @@
+#include "app/page_layout.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/grid_view.h"
+#include "app/sort_header.h"
+#include "app/table_model.h"
+#include "app/window_context.h"
+
+namespace zalvon::app {
+
+QToolBar* panelToolbar(QWidget* parent) {
+    auto* bar = new QToolBar(parent);
+    bar->setIconSize(QSize(16, 16));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return bar;
+}
+
+void addLabel(QToolBar* bar, const QString& text) { bar->addWidget(new QLabel(text, bar)); }
+
+QWidget* stackedPage(std::initializer_list<QWidget*> rows, QWidget* page) {
+    if (!page) page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QWidget* row : rows) layout->addWidget(row);
+    return page;
+}
+
+GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid,
+                       TableModel* model) {
+    auto* view = new GridView(context.dialogs);
+    view->setTableModel(model);
+    QObject::connect(view, &GridView::titleClicked, view, [&logic = context.logic, grid, model](
+                                                                 int column) {
+        guarded([&] { logic.TpDBGridTitleClick(grid, model->fieldAt(column)); });
+    });
+    return view;
+}
+
+void showSortMarks(GridView& grid, editor::SortableGrid id, const editor::GridSort& sort) {
+    std::vector<ColumnSortMark> marks;
+    for (const channeldb::FieldIndex field : sort.markedColumns(id)) {
+        const int column = grid.tableModel()->columnOfField(field);
+        if (column >= 0) marks.push_back({column, sort.sortMark(id, field)});
+    }
+    grid.sortHeader()->setMarks(std::move(marks));
+}
+
+}  // namespace zalvon::app

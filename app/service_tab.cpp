@@ -1,0 +1,52 @@
+#include "app/service_tab.h"
+
+#include "app/bound_controls.h"
+#include "app/grid_view.h"
+#include "app/page_layout.h"
+#include "app/window_context.h"
+
+namespace zalvon::app {
+
+using namespace channeldb;
+
+namespace {
+
+constexpr int kLastChannelNumber = 3000;
+
+}  // namespace
+
+ServiceTab::ServiceTab(const WindowContext& context, TableModel* services,
+                       editor::SortableGrid id, QWidget* parent)
+    : QWidget(parent) {
+    TDM_7xx& db = context.db;
+    auto* numbers = panelToolbar(this);
+    addLabel(numbers, QStringLiteral(" Номер канала"));
+    number_ = new NumberBox(1, kLastChannelNumber, 1, numbers);
+    numbers->addWidget(number_);
+    connect(number_, &NumberBox::userChanged, this,
+            [&logic = context.logic](const QString& text) {
+                guarded([&] { logic.TBXSpinEditItem1Change(text.toStdString()); });
+            });
+    addLabel(numbers, QStringLiteral("Sound Mode "));
+    numbers->addWidget(new LookupSelector(db.ServiceTable_DataSource, SvcField::SoundMode,
+                                          db.SoundMode_DataSource, db.SoundMode,
+                                          {{LookupField::Name}}, numbers));
+    addLabel(numbers, QStringLiteral("Typ Ch "));
+    numbers->addWidget(new LookupSelector(db.ServiceTable_DataSource, SvcField::TypCh,
+                                          db.ChMode_DataSource, db.ChMode,
+                                          {{LookupField::Name}}, numbers));
+
+    auto* flags = panelToolbar(this);
+    for (const auto& [caption, field] :
+         {std::pair{"Ac3", SvcField::IsAc3}, std::pair{"Skip", SvcField::IsSkip},
+          std::pair{"Cas", SvcField::IsCas}, std::pair{"Lock", SvcField::IsLock}}) {
+        flags->addWidget(new BoundCheckBox(QString::fromLatin1(caption),
+                                           db.ServiceTable_DataSource, field, flags));
+    }
+
+    grid_ = sortableGrid(context, id, services);
+    grid_->setDeleteAllowed(true);
+    stackedPage({numbers, flags, grid_}, this);
+}
+
+}  // namespace zalvon::app

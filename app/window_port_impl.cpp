@@ -1,0 +1,125 @@
+// The main window's side of WindowPort: what the editor logic reads from and shows in it.
+
+#include <QDate>
+#include <QFile>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "app/bound_controls.h"
+#include "app/dialogs.h"
+#include "app/drive_roots.h"
+#include "app/favourites_tab.h"
+#include "app/main_window.h"
+#include "app/page_layout.h"
+#include "app/service_tab.h"
+
+namespace zalvon::app {
+
+using editor::ServicePage;
+
+namespace {
+
+// File names and the messages built from them are in the system's own encoding.
+QString systemText(const std::string& text) {
+    return QFile::decodeName(QByteArray::fromStdString(text));
+}
+
+std::optional<std::string> chosenPath(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+ServicePage TfrmMain::activePage() const {
+    return static_cast<ServicePage>(std::max(PageControl1_->currentIndex(), 0));
+}
+
+void TfrmMain::setActivePage(ServicePage page) {
+    const QSignalBlocker blocker(PageControl1_);
+    PageControl1_->setCurrentIndex(static_cast<int>(page));
+}
+
+editor::FavouritesTab TfrmMain::activeFavouritesTab() const {
+    return favouritesTab_ ? favouritesTab_->activeInnerTab() : editor::FavouritesTab::TV;
+}
+
+bool TfrmMain::filterChecked() const { return toolbar_.FilterItem->isChecked(); }
+
+// setChecked raises toggled, never triggered, so the click rule does not run.
+void TfrmMain::setFilterChecked(bool checked) { toolbar_.FilterItem->setChecked(checked); }
+
+void TfrmMain::setCaption(const std::string& caption) { setWindowTitle(systemText(caption)); }
+
+void TfrmMain::setControlEnabled(editor::WindowControl control, bool enabled) {
+    switch (control) {
+        case editor::WindowControl::SaveItem:
+            return toolbar_.SaveItem->setEnabled(enabled);
+        case editor::WindowControl::SaveAsItem:
+            return toolbar_.SaveAsItem->setEnabled(enabled);
+        case editor::WindowControl::TBXSubmenuItem3:
+            return toolbar_.TBXSubmenuItem3->menuAction()->setEnabled(enabled);
+        case editor::WindowControl::PageControl1:
+            return PageControl1_->setEnabled(enabled);
+        case editor::WindowControl::FilterItem:
+            return toolbar_.FilterItem->setEnabled(enabled);
+    }
+}
+
+std::optional<std::string> TfrmMain::askOpenPath() {
+    return chosenPath(dialogs_.openFileName(this));
+}
+
+std::optional<std::string> TfrmMain::askSavePath() {
+    return chosenPath(dialogs_.saveFileName(this));
+}
+
+std::vector<editor::DriveRoot> TfrmMain::driveRoots() const { return systemDriveRoots(); }
+
+editor::LocalDate TfrmMain::today() const {
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+GridView* TfrmMain::gridOf(editor::SortableGrid grid) const {
+    switch (grid) {
+        case editor::SortableGrid::SatDBGrid:
+            return panels_.SatDBGrid;
+        case editor::SortableGrid::TpDBGrid:
+            return panels_.TpDBGrid;
+        case editor::SortableGrid::SVC_TVGridEh:
+            return tvTab_->grid();
+        case editor::SortableGrid::SVC_Rd_Grid:
+            break;
+    }
+    return radioTab_->grid();
+}
+
+void TfrmMain::refreshSortMarks(editor::SortableGrid grid) {
+    showSortMarks(*gridOf(grid), grid, logic_->sortState());
+}
+
+void TfrmMain::showStatus(channeldb::StatusSlot slot, const std::string& text) {
+    status_.show(slot, QString::fromStdString(text));
+}
+
+void TfrmMain::showNumber(channeldb::NumberBox box, const std::string& text) {
+    const QString number = QString::fromStdString(text);
+    switch (box) {
+        case channeldb::NumberBox::Satellite:
+            if (panels_.TBXSpinEditItem3) panels_.TBXSpinEditItem3->showNumber(number);
+            return;
+        case channeldb::NumberBox::Transponder:
+            if (panels_.TBXSpinEditItem4) panels_.TBXSpinEditItem4->showNumber(number);
+            return;
+        case channeldb::NumberBox::Channel:
+            for (ServiceTab* tab : {tvTab_, radioTab_}) {
+                if (tab) tab->number()->showNumber(number);
+            }
+            return;
+    }
+}
+
+void TfrmMain::showMessage(const std::string& text) { dialogs_.message(this, systemText(text)); }
+
+}  // namespace zalvon::app
