@@ -5,9 +5,9 @@
 namespace zalvon::app {
 
 QString fromCp1251(std::string_view text) {
-    return QString::fromStdString(ToUtf8FromCp1251(text));
+    return QString::fromStdString(cli::Cp1251ToUtf8(text));
 }
 
-std::string toCp1251(const QString& text) { return ToCp1251FromUtf8(text.toStdString()); }
+std::string toCp1251(const QString& text) { return cli::Utf8ToCp1251(text.toStdString()); }
 
 }  // namespace zalvon::app
