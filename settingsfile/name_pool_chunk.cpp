@@ -55,7 +55,14 @@ void NameServices(channeldb::Table& services, const PoolReader& pool) {
             return;
         }
         const std::uint8_t first = (*entry)[0];
-        // An entry may start with a NUL before its code-page byte.
+        const std::uint8_t second = entry->size() > 1 ? (*entry)[1] : 0;
+        // A NUL may stand before a code-page byte; before anything else it is an empty name,
+        // and the bytes after it belong to the next entry.
+        if (first == 0 && (second == 0 || second >= kCodePageLimit)) {
+            services.setInt(CodePage, 0);
+            services.setText(Name, "");
+            return;
+        }
         const std::string text = first == 0 ? DecodeText(entry->subspan(1), kNameWidth - 1)
                                             : DecodeText(*entry, kNameWidth);
         if (first < kCodePageLimit) {
