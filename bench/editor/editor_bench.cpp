@@ -86,24 +86,25 @@ struct Editor {
 
 int services(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
-void BM_ApplySatelliteFilter(benchmark::State& state) {
+// With "Фильтр" checked, a click on each row of the grid in turn.
+template <Table TDM_7xx::*clicked, void (MainFormLogic::*click)()>
+void clickEachRowInTurn(benchmark::State& state) {
     Editor editor(services(state));
     editor.window.filter = true;
+    Table& table = editor.db.*clicked;
     for (auto _ : state) {
-        editor.db.SatelliteTable.next();
-        if (editor.db.SatelliteTable.eof()) editor.db.SatelliteTable.first();
-        editor.logic.SatDBGridMouseDown();
+        table.next();
+        if (table.eof()) table.first();
+        (editor.logic.*click)();
     }
 }
 
+void BM_ApplySatelliteFilter(benchmark::State& state) {
+    clickEachRowInTurn<&TDM_7xx::SatelliteTable, &MainFormLogic::SatDBGridMouseDown>(state);
+}
+
 void BM_ApplyTransponderFilter(benchmark::State& state) {
-    Editor editor(services(state));
-    editor.window.filter = true;
-    for (auto _ : state) {
-        editor.db.TrTable.next();
-        if (editor.db.TrTable.eof()) editor.db.TrTable.first();
-        editor.logic.TpDBGridMouseDown();
-    }
+    clickEachRowInTurn<&TDM_7xx::TrTable, &MainFormLogic::TpDBGridMouseDown>(state);
 }
 
 void BM_PageControl1Change(benchmark::State& state) {

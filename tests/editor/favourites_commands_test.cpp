@@ -120,6 +120,32 @@ TEST_F(FavouritesTest, DeletingWithNoFavouriteShownChangesNoCounter) {
     EXPECT_EQ(allRows(db.FavTable, channeldb::FavField::Code).size(), 1u);
 }
 
+TEST_F(FavouritesTest, DeletingAFavouriteOfAGroupWithoutACounterChangesNoCounter) {
+    // A group row beyond the 16 slots, as only a hand-made table could hold.
+    const auto extra = addGroup("Group16");
+    addService(sat, tp, 1, "A");
+    ASSERT_TRUE(db.GroupFavTable.locate(channeldb::GroupField::Code, extra));
+    db.FavTable.append();
+    db.FavTable.post();
+    showGroup(extra);
+    ASSERT_EQ(viewNames(), (Texts{"A"}));
+    logic.TBXItem6Click();
+    EXPECT_TRUE(db.FavTable.isEmpty());
+    for (int counter : rir.FavCounters) EXPECT_EQ(counter, 0);
+}
+
+TEST_F(FavouritesTest, MovesWithNoFavouriteShownChangeNothing) {
+    addService(sat, tp, 1, "A");
+    addService(sat, tp, 1, "B", 0x0001);
+    showGroup(0, FavouritesTab::Radio);
+    logic.UPItemClick();
+    logic.DownItemClick();
+    EXPECT_EQ(serviceOrder(), (Texts{"A", "B"}));
+    showGroup(0);
+    EXPECT_EQ(viewNumbers(), (Texts{"1"}));
+    expectViewsAttachedAndNotifying();
+}
+
 class FavouriteMovesTest : public FavouritesTest {
 protected:
     void SetUp() override {
