@@ -1,14 +1,25 @@
-// rirtool demo: not written yet.
+// rirtool demo OUT: a settings file with made-up, realistic content, written by the editor's
+// own writer, to try the editor and the tool on without a receiver's file.
 
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/demo_content.h"
+#include "cli/tool_document.h"
 
 namespace zalvon::cli {
 
-int RunDemo(Args) {
-    std::cerr << "rirtool: demo is not written yet\n";
-    return kExitFailed;
+int RunDemo(Args args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: rirtool demo OUT\n";
+        return kExitUsage;
+    }
+    ToolDocument document;
+    FillDemoContent(document.db, document.rir, kDemoSize);
+    // Nothing was loaded, so the file is as long as its content.
+    if (!document.saveAs(args[0])) return kExitFailed;
+    std::cout << args[0] << ": demo written\n";
+    return kExitOk;
 }
 
 }  // namespace zalvon::cli
