@@ -300,6 +300,19 @@ TEST_F(FavouriteCascadeTest, DeletingAServiceDeletesItsFavouritesInEveryGroupAnd
     EXPECT_EQ(favIdxOf(other), 0b1001);
 }
 
+TEST_F(FavouriteCascadeTest, DeletingAServiceBeingEditedDeletesItsFavourites) {
+    ASSERT_TRUE(db.ServiceTable.locate(SvcField::Code, target));
+    db.ServiceTable.setText(SvcField::Name, "Renamed");
+    ASSERT_EQ(db.ServiceTable.state(), Table::State::Edit);
+
+    db.ServiceTable.remove();
+
+    db.ClearAllFilters();
+    EXPECT_FALSE(db.ServiceTable.locate(SvcField::Code, target));
+    EXPECT_EQ(visibleInts(db.FavTable, FavField::Service_Code),
+              (std::vector<std::int32_t>{other, other, target + 1}));
+}
+
 TEST_F(FavouriteCascadeTest, DeletingAServiceWithoutFavouritesDeletesNoFavourite) {
     const std::int32_t plain = addService("Plain", sat, 0, 1);
     ASSERT_TRUE(db.ServiceTable.locate(SvcField::Code, plain));
