@@ -67,10 +67,14 @@ void DocumentCommands::TBXItem1Click() {
 }
 
 void DocumentCommands::SaveItemClick() {
+    // Without its working buffer the save writes nothing and says nothing.
+    save();
+}
+
+int DocumentCommands::save() {
     window_.setFilterChecked(false);
     window_.setActivePage(ServicePage::TV);
-    // A result of 5 (no working buffer) is not reported.
-    SaveSequence(db_, rir_);
+    return SaveSequence(db_, rir_);
 }
 
 void DocumentCommands::SaveAsItemClick() {
@@ -78,7 +82,7 @@ void DocumentCommands::SaveAsItemClick() {
     if (!path) return;
     FileNameRestored previousName(rir_);
     rir_.FileName = *path;
-    SaveItemClick();
+    save();
     previousName.keepNewName();
     window_.setCaption(captionWith(*path));
 }
@@ -89,12 +93,14 @@ std::vector<std::string> DocumentCommands::TBXSubmenuItem3Popup() {
 
 void DocumentCommands::SaveInFleshItemClick(const std::string& caption) {
     const std::string target = caption + DatedFileName(window_.today());
+    int result = settingsfile::kRirOk;
     {
         FileNameRestored previousName(rir_);
         rir_.FileName = target;
-        SaveItemClick();
+        result = save();
     }
-    window_.showMessage("File is saved in " + target);
+    // Only a file that was written is announced.
+    if (result == settingsfile::kRirOk) window_.showMessage("File is saved in " + target);
 }
 
 }  // namespace zalvon::editor

@@ -36,6 +36,9 @@ public:
     void SaveInFleshItemClick(const std::string& caption);
 
 private:
+    // The Save command's steps; returns the settings file's result.
+    int save();
+
     channeldb::TDM_7xx& db_;
     settingsfile::CRir& rir_;
     WindowPort& window_;

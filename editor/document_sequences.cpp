@@ -12,11 +12,11 @@ void LoadSequence(channeldb::TDM_7xx& db, settingsfile::CRir& rir, const std::st
     rir.LoadFile(path);
 }
 
-void SaveSequence(channeldb::TDM_7xx& db, settingsfile::CRir& rir) {
+int SaveSequence(channeldb::TDM_7xx& db, settingsfile::CRir& rir) {
     db.ClearAllFilters();
     ViewsDetached detached(db);
     rir.Reset();
-    rir.SaveFile(rir.FileName);
+    return rir.SaveFile(rir.FileName);
 }
 
 }  // namespace zalvon::editor

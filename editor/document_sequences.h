@@ -14,7 +14,8 @@ namespace zalvon::editor {
 // ClearAllFilters, DetachAllViews, EmptyAllTables, Reset, LoadFile(path), AttachAllViews.
 void LoadSequence(channeldb::TDM_7xx& db, settingsfile::CRir& rir, const std::string& path);
 
-// ClearAllFilters, DetachAllViews, Reset, SaveFile(FileName), AttachAllViews.
-void SaveSequence(channeldb::TDM_7xx& db, settingsfile::CRir& rir);
+// ClearAllFilters, DetachAllViews, Reset, SaveFile(FileName), AttachAllViews. Returns
+// SaveFile's result: kRirOk, or kRirNoMemory when nothing was written.
+int SaveSequence(channeldb::TDM_7xx& db, settingsfile::CRir& rir);
 
 }  // namespace zalvon::editor

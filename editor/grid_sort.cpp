@@ -24,7 +24,7 @@ GridSort::TableSlot GridSort::slotOf(SortableGrid grid) {
             return Transponders;
         case SortableGrid::SVC_TVGridEh:
         case SortableGrid::SVC_Rd_Grid:
-            break;
+            return Services;
     }
     return Services;
 }
@@ -35,9 +35,11 @@ channeldb::Table& GridSort::tableOf(SortableGrid grid) const {
             return db_.SatelliteTable;
         case Transponders:
             return db_.TrTable;
-        default:
-            return db_.ServiceTable;
+        case Services:
+        case TableSlotCount:
+            break;
     }
+    return db_.ServiceTable;
 }
 
 void GridSort::TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column) {
