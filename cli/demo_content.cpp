@@ -164,8 +164,8 @@ void AddServices(channeldb::TDM_7xx& db, settingsfile::CRir& rir, const DemoSize
         const bool radio = i % 4 == 3;
         const int transponder = size.transponders > 0 ? i % size.transponders : 0;
         const int pid = 256 + i % 7000;
-        const std::uint32_t caSystem = radio ? 0 : kCaSystems[static_cast<std::size_t>(i) %
-                                                              kCaSystems.size()];
+        const std::uint32_t caSystem =
+            radio ? 0 : kCaSystems[static_cast<std::size_t>(i / 2) % kCaSystems.size()];
         const std::uint32_t favourites = FavouriteMask(i, size);
         services.append();
         services.setText(Name, radio ? NumberedName(kRadioNames, i / 4) : NumberedName(kTvNames, i - i / 4));

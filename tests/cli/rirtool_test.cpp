@@ -1,0 +1,147 @@
+// rirtool run as a program: exit codes, what it writes and what it leaves alone.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "image_builder.h"
+#include "rir_fixture.h"
+
+namespace zalvon::cli::testing {
+namespace {
+
+using settingsfile::testing::Bytes;
+using settingsfile::testing::TempFolder;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class RirtoolTest : public ::testing::Test {
+protected:
+    ToolRun Rirtool(const std::vector<std::string>& args) {
+        std::string command = "'" RIRTOOL_PATH "'";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        const std::string out = folder.file("stdout"), err = folder.file("stderr");
+        const int status = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+    }
+    std::string File(const std::string& name) { return folder.file(name); }
+    static void ExpectOneLineOfFailure(const ToolRun& run) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(RirtoolTest, WrongUsageExitsWith2) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {"unknown"}, {"dump"}, {"dump", "a", "b"},
+                                               {"demo"}, {"demo", "a", "b"}}) {
+        const ToolRun run = Rirtool(args);
+        EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(run.err, "");
+    }
+}
+
+TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
+    const ToolRun demo = Rirtool({"demo", File("demo.rir")});
+    ASSERT_EQ(demo.exitCode, 0) << demo.err;
+    const ToolRun dump = Rirtool({"dump", File("demo.rir")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.err, "");
+
+    const std::vector<std::string> lines = Lines(dump.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "{");
+    EXPECT_EQ(lines.back(), "}");
+    // Each table opens with its key, then one row per line.
+    std::vector<std::pair<std::string, int>> tables;
+    for (const std::string& line : lines) {
+        if (line.starts_with("  \"")) tables.emplace_back(line.substr(3, line.find('"', 3) - 3), 0);
+        else if (line.starts_with("    {")) ++tables.back().second;
+    }
+    EXPECT_EQ(tables, (std::vector<std::pair<std::string, int>>{{"satellites", 8},
+                                                                {"lnbs", 8},
+                                                                {"transponders", 400},
+                                                                {"services", 1600},
+                                                                {"fav_groups", 16},
+                                                                {"favourites", 800}}));
+    EXPECT_EQ(lines[2],
+              R"(    {"Code": 0, "N": 1, "Name": "Astra 19.2E", "USALS": 19.2, "Position": 0, "Lnb_Index": 0},)");
+    EXPECT_NE(dump.out.find(R"("Name": "Экспресс АМ6", "USALS": 53,)"), std::string::npos);
+    EXPECT_NE(dump.out.find(R"("Name": "Українські"})"), std::string::npos);
+    EXPECT_NE(dump.out.find(R"("LnbPower": true, "V12": true, "Kh22": false,)"), std::string::npos);
+    // Stored fields only: CaSystem and the favourites' SatName are stored; lookups and
+    // calculated fields are left out. CodePage was never set for most services.
+    EXPECT_NE(dump.out.find(R"("SatIdx": 0, "CaSystem": "NAGR"},)"), std::string::npos);
+    EXPECT_NE(dump.out.find(R"("TypCh": 1, "SatName": "Astra 19.2E"})"), std::string::npos);
+    EXPECT_NE(dump.out.find(R"("CodePage": null,)"), std::string::npos);
+    for (const char* left : {"Diseqc10Name", "Polar_Lookup", "TpName", "SeviceName"})
+        EXPECT_EQ(dump.out.find(left), std::string::npos) << left;
+}
+
+TEST_F(RirtoolTest, AResavedDemoDumpsTheSame) {
+    ASSERT_EQ(Rirtool({"demo", File("a.rir")}).exitCode, 0);
+    ASSERT_EQ(Rirtool({"resave", File("a.rir"), File("b.rir")}).exitCode, 0);
+    const ToolRun a = Rirtool({"dump", File("a.rir")});
+    const ToolRun b = Rirtool({"dump", File("b.rir")});
+    ASSERT_EQ(a.exitCode, 0);
+    EXPECT_TRUE(a.out == b.out) << "the dumps of the two files differ";
+}
+
+TEST_F(RirtoolTest, NamesAreEscapedForJson) {
+    using namespace settingsfile::testing;
+    Bytes satellites = FramedBody(1, Bytes(48));
+    const std::string name = "Q\"B\\S\x01\xBF";  // quote, backslash, a control byte, receiver П
+    std::copy(name.begin(), name.end(), satellites.begin() + 16);
+    settingsfile::testing::WriteBytes(File("named.rir"), BuildImage({{0xFD030200, satellites}}).bytes);
+    const ToolRun dump = Rirtool({"dump", File("named.rir")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find(R"("Name": "Q\"B\\S\u0001П",)"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find(R"("lnbs": [],)"), std::string::npos) << dump.out;
+}
+
+TEST_F(RirtoolTest, ARefusedOrMissingFileGivesExit1AndNoOutput) {
+    std::ofstream(File("zeros.rir"), std::ios::binary) << std::string(2000, '\0');
+    ExpectOneLineOfFailure(Rirtool({"dump", File("zeros.rir")}));
+    ExpectOneLineOfFailure(Rirtool({"dump", File("missing.rir")}));
+
+    ExpectOneLineOfFailure(Rirtool({"resave", File("zeros.rir"), File("out.rir")}));
+    EXPECT_FALSE(std::filesystem::exists(File("out.rir")));
+}
+
+TEST_F(RirtoolTest, ADemoThatCannotBeWrittenGivesExit1AndNoFile) {
+    const ToolRun run = Rirtool({"demo", File("no-such-folder/demo.rir")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(File("no-such-folder")));
+}
+
+}  // namespace
+}  // namespace zalvon::cli::testing
