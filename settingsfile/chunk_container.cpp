@@ -173,7 +173,7 @@ std::size_t WriteImage(CRir& rir, std::span<std::uint8_t> image) {
 
     std::size_t pos = kFirstChunkOffset;  // directory body offset of the next chunk
     std::uint16_t entryIndex = 0;
-    std::vector<std::uint8_t> stream;
+    ChunkDeflater deflater;
     for (const ChunkKind& kind : ChunkKinds()) {
         if (kind.write == nullptr) continue;
         const std::size_t header = kDirectoryBodyOffset + pos;
@@ -184,7 +184,7 @@ std::size_t WriteImage(CRir& rir, std::span<std::uint8_t> image) {
         const std::size_t bodyLength = kind.write(rir, body);
         if (bodyLength > body.size())
             ThrowImageFull();
-        DeflateBest(body.first(bodyLength), stream);
+        const auto stream = deflater.deflate(body.first(bodyLength));
         // The compressed bytes take the place of the body; what the body leaves behind is
         // cleared, so no stale byte lands in an alignment gap or in the next chunk's body.
         std::fill_n(body.begin(), bodyLength, 0);

@@ -45,14 +45,26 @@ std::optional<std::vector<std::uint8_t>> InflateExact(std::span<const std::uint8
     return out;
 }
 
-void DeflateBest(std::span<const std::uint8_t> body, std::vector<std::uint8_t>& stream) {
-    if (body.size() > UINT_MAX) ThrowZlibError();
-    uLongf length = compressBound(static_cast<uLong>(body.size()));
-    stream.resize(length);
-    if (compress2(stream.data(), &length, body.data(), static_cast<uLong>(body.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
-        ThrowZlibError();
-    stream.resize(length);
+struct ChunkDeflater::State {
+    z_stream stream{};
+};
+
+ChunkDeflater::ChunkDeflater() : state_(std::make_unique<State>()) {
+    if (deflateInit(&state_->stream, Z_BEST_COMPRESSION) != Z_OK) ThrowZlibError();
+}
+
+ChunkDeflater::~ChunkDeflater() { deflateEnd(&state_->stream); }
+
+std::span<const std::uint8_t> ChunkDeflater::deflate(std::span<const std::uint8_t> body) {
+    z_stream& z = state_->stream;
+    if (body.size() > UINT_MAX || deflateReset(&z) != Z_OK) ThrowZlibError();
+    stream_.resize(deflateBound(&z, static_cast<uLong>(body.size())));
+    z.next_in = const_cast<Bytef*>(body.data());
+    z.avail_in = static_cast<uInt>(body.size());
+    z.next_out = stream_.data();
+    z.avail_out = static_cast<uInt>(stream_.size());
+    if (::deflate(&z, Z_FINISH) != Z_STREAM_END) ThrowZlibError();
+    return std::span(stream_).first(z.total_out);
 }
 
 }  // namespace zalvon::settingsfile

@@ -4,6 +4,7 @@
 // deflated at level 9 and inflated into a buffer of its declared size.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,8 +18,22 @@ namespace zalvon::settingsfile {
 std::optional<std::vector<std::uint8_t>> InflateExact(std::span<const std::uint8_t> stream,
                                                       std::size_t declaredSize);
 
-// Deflates `body` at level 9 (default window, memory level and strategy) into `stream`,
-// replacing its content. Throws std::runtime_error("error") when zlib fails.
-void DeflateBest(std::span<const std::uint8_t> body, std::vector<std::uint8_t>& stream);
+// Deflates chunk bodies at level 9 (default window, memory level and strategy), each into one
+// zlib stream. One deflater serves every chunk of a save, so zlib's state is set up once.
+class ChunkDeflater {
+public:
+    ChunkDeflater();  // throws std::runtime_error("error") when zlib fails
+    ~ChunkDeflater();
+    ChunkDeflater(const ChunkDeflater&) = delete;
+    ChunkDeflater& operator=(const ChunkDeflater&) = delete;
+
+    // The zlib stream of `body`; valid until the next call. Throws std::runtime_error("error").
+    std::span<const std::uint8_t> deflate(std::span<const std::uint8_t> body);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    std::vector<std::uint8_t> stream_;
+};
 
 }  // namespace zalvon::settingsfile

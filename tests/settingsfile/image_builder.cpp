@@ -96,26 +96,33 @@ BuiltImage BuildImage(const std::vector<ChunkSpec>& chunks) {
 
 std::size_t EntryAt(std::size_t index) { return 1040 + kEntryTable + index * kEntrySize; }
 
-std::map<std::uint32_t, Bytes> InflatedChunks(std::span<const std::uint8_t> file) {
-    std::map<std::uint32_t, Bytes> chunks;
+std::vector<ChunkSpec> ChunkList(std::span<const std::uint8_t> file) {
+    std::vector<ChunkSpec> chunks;
     const std::size_t count = file[1040] | file[1041] << 8;
     for (std::size_t i = 0; i < count && i < 64; ++i) {
         const std::uint32_t offset = GetU32(file, EntryAt(i) + 4);
         if (offset == 0xFFFFFFFF) continue;
         const std::size_t header = 1040 + offset;
+        const std::uint32_t tag = GetU32(file, header);
         const std::uint32_t dataSize = GetU32(file, header + 4);
         const std::uint32_t rawSize = GetU32(file, header + 8);
         const auto stream = file.subspan(header + 16, dataSize);
         if (file[header + 12] != 1) {
-            chunks[GetU32(file, header)] = Bytes(stream.begin(), stream.end());
+            chunks.push_back({tag, Bytes(stream.begin(), stream.end()), Storage::Stored});
             continue;
         }
         Bytes body(rawSize);
         uLongf length = rawSize;
         if (uncompress(body.data(), &length, stream.data(), dataSize) != Z_OK || length != rawSize)
             throw std::runtime_error("chunk " + std::to_string(i) + " does not inflate");
-        chunks[GetU32(file, header)] = body;
+        chunks.push_back({tag, body, Storage::Compressed});
     }
+    return chunks;
+}
+
+std::map<std::uint32_t, Bytes> InflatedChunks(std::span<const std::uint8_t> file) {
+    std::map<std::uint32_t, Bytes> chunks;
+    for (const ChunkSpec& chunk : ChunkList(file)) chunks[chunk.tag] = chunk.body;
     return chunks;
 }
 

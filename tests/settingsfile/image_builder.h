@@ -46,7 +46,10 @@ std::uint32_t GetU32(std::span<const std::uint8_t> bytes, std::size_t offset);
 // File offset of directory entry `index` of the top directory.
 std::size_t EntryAt(std::size_t index);
 
-// The chunks of a file as a plain reading of the directory finds them: tag → inflated body.
+// The chunks of a file as a plain reading of its directory finds them, inflated, in
+// directory order.
+std::vector<ChunkSpec> ChunkList(std::span<const std::uint8_t> file);
+// The same by tag.
 std::map<std::uint32_t, Bytes> InflatedChunks(std::span<const std::uint8_t> file);
 
 std::string Hex(std::span<const std::uint8_t> bytes);
