@@ -120,11 +120,15 @@ bool valueEquals(const std::optional<FieldValue>& value, std::int32_t number) {
 
 int compareValues(const std::optional<FieldValue>& a, const std::optional<FieldValue>& b) {
     if (!a || !b) return static_cast<int>(a.has_value()) - static_cast<int>(b.has_value());
-    const auto na = numeric(*a);
-    const auto nb = numeric(*b);
-    if (na && nb) return *na < *nb ? -1 : (*nb < *na ? 1 : 0);
-    const int c = valueAsText(a).compare(valueAsText(b));
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    const auto* ta = std::get_if<std::string>(&*a);
+    const auto* tb = std::get_if<std::string>(&*b);
+    if (ta || tb) {
+        const int c = ta && tb ? ta->compare(*tb) : valueAsText(a).compare(valueAsText(b));
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    const double na = *numeric(*a);
+    const double nb = *numeric(*b);
+    return na < nb ? -1 : (nb < na ? 1 : 0);
 }
 
 }  // namespace zalvon::channeldb

@@ -30,8 +30,6 @@ std::string cannotModify(const FieldDef& field) {
     return "Field '" + std::string(field.name) + "' cannot be modified";
 }
 
-using SortKey = std::vector<std::optional<FieldValue>>;
-
 }  // namespace
 
 struct Table::Impl {
@@ -68,7 +66,8 @@ struct Table::Impl {
     bool sorted = false;
     bool sortDescending = false;
     std::vector<FieldIndex> sortFields;
-    std::vector<SortKey> sortKeys;  // by row, while sorted
+    // While sorted: the values of the sort fields, sortFields.size() of them per row id.
+    std::vector<std::optional<FieldValue>> sortKeys;
 
     std::unordered_map<std::int32_t, RowId> rowByCode;
     std::int32_t codeMark = -1;
@@ -199,22 +198,39 @@ struct Table::Impl {
 
     // ---- ordering -------------------------------------------------------------------------
 
-    SortKey sortKeyOf(RowId row) const {
-        SortKey key;
-        key.reserve(sortFields.size());
-        for (FieldIndex field : sortFields) key.push_back(readValue(store.record(row), field));
-        return key;
+    const std::optional<FieldValue>* sortKeyOf(RowId row) const {
+        return sortKeys.data() + static_cast<std::size_t>(row) * sortFields.size();
+    }
+
+    // Reads the row's sort values afresh; false when none of them changed.
+    bool storeSortKey(RowId row) {
+        const std::size_t width = sortFields.size();
+        const std::size_t start = static_cast<std::size_t>(row) * width;
+        if (sortKeys.size() < start + width) sortKeys.resize(start + width);
+        bool changed = false;
+        for (std::size_t i = 0; i < width; ++i) {
+            std::optional<FieldValue> value = readValue(store.record(row), sortFields[i]);
+            if (value == sortKeys[start + i]) continue;
+            sortKeys[start + i] = std::move(value);
+            changed = true;
+        }
+        return changed;
+    }
+
+    int compareSortKeys(RowId a, RowId b) const {
+        const std::optional<FieldValue>* ka = sortKeyOf(a);
+        const std::optional<FieldValue>* kb = sortKeyOf(b);
+        for (std::size_t i = 0; i < sortFields.size(); ++i) {
+            const int c = compareValues(ka[i], kb[i]);
+            if (c != 0) return sortDescending ? -c : c;
+        }
+        return 0;
     }
 
     // Rows with equal keys keep their row order, in either direction.
     bool sortsBefore(RowId a, RowId b) const {
-        const SortKey& ka = sortKeys[a];
-        const SortKey& kb = sortKeys[b];
-        for (std::size_t i = 0; i < ka.size(); ++i) {
-            const int c = compareValues(ka[i], kb[i]);
-            if (c != 0) return sortDescending ? c > 0 : c < 0;
-        }
-        return rowOrder.slotOf(a) < rowOrder.slotOf(b);
+        const int c = compareSortKeys(a, b);
+        return c != 0 ? c < 0 : rowOrder.slotOf(a) < rowOrder.slotOf(b);
     }
 
     void sortRows(std::vector<RowId>& rows) {
@@ -224,17 +240,21 @@ struct Table::Impl {
     }
 
     void reorderVisible() {
-        std::vector<RowId> rows = visible.rows();
-        sortRows(rows);
+        std::vector<RowId> rows;
+        if (visible.size() > order().size() / 8) {
+            // Most rows are shown: one pass over the new order is cheaper than sorting.
+            rows = order().rows();
+            std::erase_if(rows, [&](RowId row) { return !visible.contains(row); });
+        } else {
+            rows = visible.rows();
+            sortRows(rows);
+        }
         visible.assign(rows);
     }
 
     // Puts a new or changed row at its place in the sort order; false when it stays.
     bool placeInSortOrder(RowId row, bool isNew) {
-        if (sortKeys.size() <= row) sortKeys.resize(static_cast<std::size_t>(row) + 1);
-        SortKey key = sortKeyOf(row);
-        if (!isNew && key == sortKeys[row]) return false;
-        sortKeys[row] = std::move(key);
+        if (!storeSortKey(row) && !isNew) return false;
         std::vector<RowId> rows = sortOrder.rows();
         std::erase(rows, row);
         const auto place = std::lower_bound(rows.begin(), rows.end(), row,
@@ -704,12 +724,10 @@ void Table::sortBy(const std::vector<FieldIndex>& fields, bool descending) {
     d.sortFields = fields;
     d.sortDescending = descending;
     std::vector<RowId> rows = d.rowOrder.rows();
-    d.sortKeys.assign(d.sortKeys.size(), {});
-    for (RowId row : rows) {
-        if (d.sortKeys.size() <= row) d.sortKeys.resize(static_cast<std::size_t>(row) + 1);
-        d.sortKeys[row] = d.sortKeyOf(row);
-    }
-    std::sort(rows.begin(), rows.end(), [&](RowId a, RowId b) { return d.sortsBefore(a, b); });
+    d.sortKeys.clear();
+    for (RowId row : rows) d.storeSortKey(row);
+    // The rows come in row order, so a stable sort keeps equal keys in it.
+    std::stable_sort(rows.begin(), rows.end(), [&](RowId a, RowId b) { return d.compareSortKeys(a, b) < 0; });
     d.sortOrder.assign(rows);
     d.sorted = true;
     d.reorderVisible();
