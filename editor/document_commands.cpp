@@ -11,7 +11,7 @@ std::string captionWith(const std::string& fileName) {
 
 // Puts the current file name back when the scope ends, unless told to keep the new one.
 class FileNameRestored {
-public:
+  public:
     explicit FileNameRestored(settingsfile::CRir& rir) : rir_(rir), saved_(rir.FileName) {}
     ~FileNameRestored() {
         if (!keep_) rir_.FileName = saved_;
@@ -20,7 +20,7 @@ public:
     FileNameRestored& operator=(const FileNameRestored&) = delete;
     void keepNewName() { keep_ = true; }
 
-private:
+  private:
     settingsfile::CRir& rir_;
     std::string saved_;
     bool keep_ = false;
@@ -55,9 +55,9 @@ void DocumentCommands::OpenSettingsFile(const std::string& path) {
     LoadSequence(db_, rir_, path);
     // A refused file leaves the previous name in place, and the caption says so.
     window_.setCaption(captionWith(rir_.FileName));
-    for (auto control : {WindowControl::SaveItem, WindowControl::SaveAsItem,
-                         WindowControl::PageControl1, WindowControl::FilterItem,
-                         WindowControl::TBXSubmenuItem3}) {
+    for (auto control :
+         {WindowControl::SaveItem, WindowControl::SaveAsItem, WindowControl::PageControl1,
+          WindowControl::FilterItem, WindowControl::TBXSubmenuItem3}) {
         window_.setControlEnabled(control, true);
     }
 }

@@ -22,7 +22,7 @@ std::string DatedFileName(const LocalDate& date);
 std::vector<std::string> RemovableDriveCaptions(const std::vector<DriveRoot>& roots);
 
 class DocumentCommands {
-public:
+  public:
     DocumentCommands(channeldb::TDM_7xx& db, settingsfile::CRir& rir, WindowPort& window)
         : db_(db), rir_(rir), window_(window) {}
 
@@ -35,7 +35,7 @@ public:
     // `caption` is the clicked drive item's caption (a root folder with trailing separator).
     void SaveInFleshItemClick(const std::string& caption);
 
-private:
+  private:
     // The Save command's steps; returns the settings file's result.
     int save();
 

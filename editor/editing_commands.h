@@ -13,7 +13,7 @@
 namespace zalvon::editor {
 
 class EditingCommands {
-public:
+  public:
     EditingCommands(channeldb::TDM_7xx& db, WindowPort& window, ViewFilters& filters)
         : db_(db), window_(window), filters_(filters) {}
 
@@ -27,7 +27,7 @@ public:
     void TBXItem4Click();   // "Удалить каналы" of the current satellite
     void TBXItem19Click();  // "Удалить каналы" of the current transponder
 
-private:
+  private:
     void deleteChannelsOf(channeldb::Table& owner, std::string_view linkPrefix);
 
     channeldb::TDM_7xx& db_;

@@ -23,8 +23,7 @@ std::uint32_t favouriteMask(const channeldb::Table& services) {
 
 // Takes row `moved` out of the row order and puts it back directly before or after `anchor`.
 // Rows the table's filter hides cannot be located and are left where they are.
-void moveNextTo(channeldb::Table& table, std::int32_t moved, std::int32_t anchor,
-                bool after) {
+void moveNextTo(channeldb::Table& table, std::int32_t moved, std::int32_t anchor, bool after) {
     if (moved == anchor || !table.locate(kCodeField, anchor)) return;
     const int anchorPosition = table.recNo();
     if (!table.locate(kCodeField, moved)) return;

@@ -21,9 +21,8 @@ struct FavouriteGroupItem {
 };
 
 class FavouritesCommands {
-public:
-    FavouritesCommands(channeldb::TDM_7xx& db, settingsfile::CRir& rir)
-        : db_(db), rir_(rir) {}
+  public:
+    FavouritesCommands(channeldb::TDM_7xx& db, settingsfile::CRir& rir) : db_(db), rir_(rir) {}
 
     std::vector<FavouriteGroupItem> TBXSubmenuItem2Popup();
     void GrFavItemClick(std::int32_t groupCode);
@@ -31,7 +30,7 @@ public:
     void UPItemClick();
     void DownItemClick();
 
-private:
+  private:
     enum class Side { Before, After };
     void moveCurrentFavourite(Side side);
     void renumberView();

@@ -10,8 +10,8 @@ std::size_t gridIndex(SortableGrid grid) { return static_cast<std::size_t>(grid)
 }  // namespace
 
 GridSort::GridSort(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {
-    for (auto grid : {SortableGrid::SatDBGrid, SortableGrid::TpDBGrid,
-                      SortableGrid::SVC_TVGridEh, SortableGrid::SVC_Rd_Grid}) {
+    for (auto grid : {SortableGrid::SatDBGrid, SortableGrid::TpDBGrid, SortableGrid::SVC_TVGridEh,
+                      SortableGrid::SVC_Rd_Grid}) {
         grids_[gridIndex(grid)].marks.assign(tableOf(grid).fields().size(), SortMark::None);
     }
 }
@@ -71,9 +71,8 @@ void GridSort::TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex colum
     for (auto marked : marks.columns) {
         const channeldb::FieldDef& def = table.fields()[static_cast<std::size_t>(marked)];
         // A lookup column sorts by the code it shows a name for.
-        sortFields.push_back(def.kind == channeldb::FieldKind::Lookup
-                                 ? table.fieldIndex(def.keyField)
-                                 : marked);
+        sortFields.push_back(
+            def.kind == channeldb::FieldKind::Lookup ? table.fieldIndex(def.keyField) : marked);
     }
     if (sortFields.empty()) {
         table.clearSort();

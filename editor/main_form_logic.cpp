@@ -2,8 +2,7 @@
 
 namespace zalvon::editor {
 
-MainFormLogic::MainFormLogic(channeldb::TDM_7xx& db, settingsfile::CRir& rir,
-                             WindowPort& window)
+MainFormLogic::MainFormLogic(channeldb::TDM_7xx& db, settingsfile::CRir& rir, WindowPort& window)
     : db_(db),
       documents_(db, rir, window),
       filters_(db, window),

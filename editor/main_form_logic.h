@@ -24,7 +24,7 @@
 namespace zalvon::editor {
 
 class MainFormLogic {
-public:
+  public:
     // Makes `window` the observer of the rules' numbers for the logic's lifetime.
     MainFormLogic(channeldb::TDM_7xx& db, settingsfile::CRir& rir, WindowPort& window);
     ~MainFormLogic();
@@ -88,7 +88,7 @@ public:
     void UPItemClick() { favourites_.UPItemClick(); }
     void DownItemClick() { favourites_.DownItemClick(); }
 
-private:
+  private:
     channeldb::TDM_7xx& db_;
     DocumentCommands documents_;
     ViewFilters filters_;

@@ -40,8 +40,7 @@ void NumberBoxes::TBXSpinEditItem4Change(const std::string& text) {
     jump(db_.TrTable, channeldb::NumberBox::Transponder, text);
 }
 
-void NumberBoxes::jump(channeldb::Table& table, channeldb::NumberBox box,
-                       const std::string& text) {
+void NumberBoxes::jump(channeldb::Table& table, channeldb::NumberBox box, const std::string& text) {
     if (text.empty()) return;
     window_.showNumber(box, text);
     const int position = ParseWholeNumber(text);

@@ -19,7 +19,7 @@ void MoveRowToPosition(channeldb::Table& table, int n);
 int ParseWholeNumber(const std::string& text);
 
 class NumberBoxes {
-public:
+  public:
     NumberBoxes(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {}
 
     // Either channel number box (TV or radio tab).
@@ -29,7 +29,7 @@ public:
     // The transponder number box.
     void TBXSpinEditItem4Change(const std::string& text);
 
-private:
+  private:
     void jump(channeldb::Table& table, channeldb::NumberBox box, const std::string& text);
 
     channeldb::TDM_7xx& db_;

@@ -11,7 +11,7 @@
 namespace zalvon::editor {
 
 class ViewFilters {
-public:
+  public:
     ViewFilters(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {}
 
     // The tab-change rule: the service type of the page, or the favourites view.
@@ -22,7 +22,7 @@ public:
     void ApplyTransponderFilter();
     void ApplyFavouritesFilter();
 
-private:
+  private:
     channeldb::TDM_7xx& db_;
     WindowPort& window_;
 };

@@ -39,13 +39,13 @@ struct DriveRoot {
 };
 
 struct LocalDate {
-    int year = 0;  // e.g. 2007
+    int year = 0;   // e.g. 2007
     int month = 0;  // 1..12
     int day = 0;    // 1..31
 };
 
 class WindowPort : public channeldb::DatabaseObserver, public settingsfile::RirMessages {
-public:
+  public:
     ~WindowPort() override = default;
 
     virtual ServicePage activePage() const = 0;

@@ -13,8 +13,8 @@ TEST_F(BoldRowsTest, ServicesInAnyGroupAreBold) {
         bool bold;
     };
     // Bits 16 to 31 kept from a file name no group.
-    const Case cases[] = {{0, false}, {0x0001, true}, {0x8000, true},
-                          {0x10000, false}, {0x80000001, true}};
+    const Case cases[] = {
+        {0, false}, {0x0001, true}, {0x8000, true}, {0x10000, false}, {0x80000001, true}};
     for (const auto& c : cases) addService(sat, tp, 1, "S", c.favIdx);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(IsBoldServiceRow(db.ServiceTable, i), cases[i].bold)

@@ -12,10 +12,10 @@ namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
 class DocumentTest : public EditorTest {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zalvon-editor-" + std::to_string(std::random_device{}()));
+        dir =
+            fs::temp_directory_path() / ("zalvon-editor-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

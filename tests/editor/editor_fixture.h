@@ -19,7 +19,7 @@
 namespace zalvon::editor::testing {
 
 class EditorTest : public ::testing::Test {
-protected:
+  protected:
     channeldb::TDM_7xx db;
     FakeWindow window;
     settingsfile::CRir rir{db, window};
@@ -74,7 +74,8 @@ protected:
     static std::vector<std::string> column(const channeldb::Table& table,
                                            channeldb::FieldIndex field) {
         std::vector<std::string> texts;
-        for (int i = 0; i < table.visibleCount(); ++i) texts.push_back(table.displayTextAt(i, field));
+        for (int i = 0; i < table.visibleCount(); ++i)
+            texts.push_back(table.displayTextAt(i, field));
         return texts;
     }
 
@@ -93,9 +94,8 @@ protected:
 
     void expectViewsAttachedAndNotifying() {
         const channeldb::DataSource* sources[] = {
-            &db.SatelliteTable_DataSource, &db.LnbTable_DataSource,
-            &db.TrTable_DataSource,        &db.ServiceTable_DataSource,
-            &db.GroupFavTable_DataSource,  &db.FavTable_DataSource};
+            &db.SatelliteTable_DataSource, &db.LnbTable_DataSource,      &db.TrTable_DataSource,
+            &db.ServiceTable_DataSource,   &db.GroupFavTable_DataSource, &db.FavTable_DataSource};
         for (const auto* source : sources) EXPECT_NE(source->table(), nullptr);
         for (const auto* table : db.dataTables()) {
             EXPECT_FALSE(table->controlsDisabled()) << table->name();

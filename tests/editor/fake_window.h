@@ -13,7 +13,7 @@
 namespace zalvon::editor::testing {
 
 class FakeWindow : public WindowPort {
-public:
+  public:
     ServicePage page = ServicePage::TV;
     FavouritesTab favouritesTab = FavouritesTab::TV;
     bool filter = false;
@@ -49,9 +49,9 @@ public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
 
     bool allDocumentControlsEnabled() const {
-        for (auto control : {WindowControl::SaveItem, WindowControl::SaveAsItem,
-                             WindowControl::TBXSubmenuItem3, WindowControl::PageControl1,
-                             WindowControl::FilterItem}) {
+        for (auto control :
+             {WindowControl::SaveItem, WindowControl::SaveAsItem, WindowControl::TBXSubmenuItem3,
+              WindowControl::PageControl1, WindowControl::FilterItem}) {
             const auto found = enabled.find(control);
             if (found == enabled.end() || !found->second) return false;
         }

@@ -9,7 +9,7 @@ using channeldb::TpField::NetName;
 using Texts = std::vector<std::string>;
 
 class GridSortTest : public EditorTest {
-protected:
+  protected:
     void addTransponders() {
         const auto sat = addSatellite();
         addTransponder(sat, 12000, "B", 1);
@@ -72,8 +72,7 @@ TEST_F(GridSortTest, MarkedColumnsShareOneDirection) {
 TEST_F(GridSortTest, PolarColumnSortsByItsCode) {
     addTransponders();
     logic.TpDBGridTitleClick(SortableGrid::TpDBGrid, channeldb::TpField::Polar_Lookup);
-    EXPECT_EQ(column(db.TrTable, channeldb::TpField::Polar_Lookup),
-              (Texts{"V", "V", "H", "H"}));
+    EXPECT_EQ(column(db.TrTable, channeldb::TpField::Polar_Lookup), (Texts{"V", "V", "H", "H"}));
 }
 
 TEST_F(GridSortTest, ServiceGridsKeepTheirOwnMarksOverOneTable) {

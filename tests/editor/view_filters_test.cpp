@@ -24,38 +24,38 @@ std::ostream& operator<<(std::ostream& out, const FilterCase& c) { return out <<
 // The current satellite has Code 3, the current transponder 17 (of satellite 0), the
 // current group 2.
 const FilterCase kFilterCases[] = {
-    {"SatelliteClickUnchecked", Action::SatelliteClick, ServicePage::TV, FavouritesTab::TV,
-     false, "SatIdx=0", "TypCh=1", ""},
+    {"SatelliteClickUnchecked", Action::SatelliteClick, ServicePage::TV, FavouritesTab::TV, false,
+     "SatIdx=0", "TypCh=1", ""},
     {"SatelliteClickTv", Action::SatelliteClick, ServicePage::TV, FavouritesTab::TV, true,
      "SatIdx=3", "SatIdx=3 and TypCh = 1", ""},
     {"SatelliteClickRadio", Action::SatelliteClick, ServicePage::Radio, FavouritesTab::TV, true,
      "SatIdx=3", "SatIdx=3 and TypCh = 0", ""},
-    {"SatelliteClickFavourites", Action::SatelliteClick, ServicePage::Favourites,
-     FavouritesTab::TV, true, "SatIdx=3", "", ""},
+    {"SatelliteClickFavourites", Action::SatelliteClick, ServicePage::Favourites, FavouritesTab::TV,
+     true, "SatIdx=3", "", ""},
     {"TransponderClickUnchecked", Action::TransponderClick, ServicePage::TV, FavouritesTab::TV,
      false, "SatIdx=0", "TypCh=1", ""},
     {"TransponderClickTv", Action::TransponderClick, ServicePage::TV, FavouritesTab::TV, true,
      "SatIdx=0", "TpIdx=17 and TypCh = 1", ""},
-    {"TransponderClickRadio", Action::TransponderClick, ServicePage::Radio, FavouritesTab::TV,
-     true, "SatIdx=0", "TpIdx=17 and TypCh = 0", ""},
+    {"TransponderClickRadio", Action::TransponderClick, ServicePage::Radio, FavouritesTab::TV, true,
+     "SatIdx=0", "TpIdx=17 and TypCh = 0", ""},
     {"TransponderClickFavourites", Action::TransponderClick, ServicePage::Favourites,
      FavouritesTab::TV, true, "SatIdx=0", "", ""},
-    {"TabTv", Action::TabChange, ServicePage::TV, FavouritesTab::TV, true, "SatIdx=0",
-     "TypCh=1", ""},
+    {"TabTv", Action::TabChange, ServicePage::TV, FavouritesTab::TV, true, "SatIdx=0", "TypCh=1",
+     ""},
     {"TabRadio", Action::TabChange, ServicePage::Radio, FavouritesTab::TV, true, "SatIdx=0",
      "TypCh=0", ""},
     {"TabFavouritesTv", Action::TabChange, ServicePage::Favourites, FavouritesTab::TV, false,
      "SatIdx=0", "", "GroupFav_Code=2 and TypCh=1"},
-    {"TabFavouritesRadio", Action::TabChange, ServicePage::Favourites, FavouritesTab::Radio,
-     false, "SatIdx=0", "", "GroupFav_Code=2 and TypCh=0"},
-    {"FilterChecked", Action::FilterClick, ServicePage::Radio, FavouritesTab::TV, true,
-     "SatIdx=3", "SatIdx=3 and TypCh = 0", ""},
-    {"FilterUnchecked", Action::FilterClick, ServicePage::Radio, FavouritesTab::TV, false, "",
-     "", ""},
+    {"TabFavouritesRadio", Action::TabChange, ServicePage::Favourites, FavouritesTab::Radio, false,
+     "SatIdx=0", "", "GroupFav_Code=2 and TypCh=0"},
+    {"FilterChecked", Action::FilterClick, ServicePage::Radio, FavouritesTab::TV, true, "SatIdx=3",
+     "SatIdx=3 and TypCh = 0", ""},
+    {"FilterUnchecked", Action::FilterClick, ServicePage::Radio, FavouritesTab::TV, false, "", "",
+     ""},
 };
 
 class FilterTexts : public EditorTest, public ::testing::WithParamInterface<FilterCase> {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i <= 3; ++i) addSatellite("Sat" + std::to_string(i));
         for (int i = 0; i <= 17; ++i) addTransponder(0, 10000 + i);
