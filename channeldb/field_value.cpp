@@ -112,6 +112,13 @@ FieldValue convertValue(const FieldValue& value, FieldType type) {
     return value;
 }
 
+FieldValue valueForField(const FieldValue& value, const FieldDef& field) {
+    FieldValue converted = convertValue(value, field.type);
+    if (auto* text = std::get_if<std::string>(&converted); text && text->size() > static_cast<std::size_t>(field.size))
+        text->resize(static_cast<std::size_t>(field.size));
+    return converted;
+}
+
 bool valueEquals(const std::optional<FieldValue>& value, std::int32_t number) {
     if (!value) return false;
     if (const auto* text = std::get_if<std::string>(&*value)) return *text == std::to_string(number);

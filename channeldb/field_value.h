@@ -23,6 +23,9 @@ std::string valueAsText(const std::optional<FieldValue>& value);
 // The value in the form a field of `type` holds; TableError when text does not convert.
 FieldValue convertValue(const FieldValue& value, FieldType type);
 
+// The same, with text cut to the field's size.
+FieldValue valueForField(const FieldValue& value, const FieldDef& field);
+
 // Filter comparison: a never-set value equals nothing.
 bool valueEquals(const std::optional<FieldValue>& value, std::int32_t number);
 

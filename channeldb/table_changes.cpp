@@ -1,0 +1,169 @@
+#include <algorithm>
+
+#include "channeldb/table_impl.h"
+
+namespace zalvon::channeldb {
+
+void Table::Impl::checkBrowseMode() {
+    if (state != State::Browse) post();
+}
+
+void Table::Impl::append() {
+    checkBrowseMode();
+    currentBeforeInsert = current;
+    pending.assign(store.recordSize(), std::byte{0});
+    if (options.autoKey) layout.setInt(pending.data(), kCodeField, codeMark + 1);
+    state = State::Insert;
+    bof = eof = false;
+    if (self.onAfterInsert) self.onAfterInsert(self);
+    scrolled();
+}
+
+void Table::Impl::edit() {
+    if (state != State::Browse) return;
+    if (visible.size() == 0 || current == kNoRow) {
+        append();
+        return;
+    }
+    const std::byte* record = store.record(current);
+    pending.assign(record, record + store.recordSize());
+    editRow = current;
+    state = State::Edit;
+}
+
+void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
+    checkWritable(field);
+    if (state == State::Browse) edit();
+    writeValue(pending.data(), field, value);
+}
+
+void Table::Impl::post() {
+    if (state == State::Browse) return;
+    const State posting = state;
+    if (self.onBeforePost) self.onBeforePost(self);
+    if (state != posting) return;  // the rule stored or dropped the row itself
+    if (options.autoKey && !layout.isNull(pending.data(), kCodeField)) {
+        const auto holder = rowByCode.find(layout.getInt(pending.data(), kCodeField));
+        if (holder != rowByCode.end() && (posting == State::Insert || holder->second != editRow))
+            throw TableError(std::string(kDuplicateKeyError));
+    }
+    if (posting == State::Insert) storeNewRow();
+    else storeEditedRow();
+}
+
+void Table::Impl::noteCode(RowId row) {
+    if (!options.autoKey || layout.isNull(store.record(row), kCodeField)) return;
+    const std::int32_t code = layout.getInt(store.record(row), kCodeField);
+    rowByCode[code] = row;
+    codeMark = std::max(codeMark, code);
+}
+
+void Table::Impl::forgetCode(RowId row) {
+    if (!options.autoKey || layout.isNull(store.record(row), kCodeField)) return;
+    const auto found = rowByCode.find(layout.getInt(store.record(row), kCodeField));
+    if (found != rowByCode.end() && found->second == row) rowByCode.erase(found);
+}
+
+void Table::Impl::storeNewRow() {
+    const RowId row = store.allocate(pending.data());
+    state = State::Browse;
+    rowOrder.pushBack(row);
+    noteCode(row);
+    noteIndexedValues(row, nullptr);
+    if (sorted) placeInSortOrder(row, true);
+    updateVisibility(row, sorted);
+    if (visible.contains(row)) {
+        goTo(row, false, false);
+        notifyReset();
+        return;
+    }
+    // A new row the filter hides is stored but not shown; the cursor goes back.
+    if (currentBeforeInsert != kNoRow && visible.contains(currentBeforeInsert))
+        goTo(currentBeforeInsert, false, false);
+    else goToFirstVisible();
+    notifyReset();
+    scrolled();
+}
+
+void Table::Impl::storeEditedRow() {
+    const RowId row = editRow;
+    const std::vector<std::byte> before(store.record(row), store.record(row) + store.recordSize());
+    forgetCode(row);
+    std::copy(pending.begin(), pending.end(), store.record(row));
+    state = State::Browse;
+    editRow = kNoRow;
+    noteCode(row);
+    noteIndexedValues(row, before.data());
+    const int indexBefore = visible.indexOf(row);
+    const bool moved = sorted && placeInSortOrder(row, false);
+    updateVisibility(row, moved);
+    const int indexAfter = visible.indexOf(row);
+    if (indexAfter >= 0 && indexAfter == indexBefore && !moved) {
+        notifyRowChanged(indexAfter);
+        return;
+    }
+    notifyReset();
+    if (indexAfter < 0 && current == row) {
+        // The changed row no longer passes the filter: the cursor moves on as after a delete.
+        followRemoved(indexBefore);
+        scrolled();
+    }
+}
+
+void Table::Impl::cancel() {
+    if (state == State::Browse) return;
+    const bool wasInsert = state == State::Insert;
+    state = State::Browse;
+    editRow = kNoRow;
+    if (!wasInsert) return;
+    if (currentBeforeInsert != kNoRow && visible.contains(currentBeforeInsert))
+        goTo(currentBeforeInsert, false, false);
+    else goToFirstVisible();
+    scrolled();
+}
+
+// Removing while inserting drops the new row, as a data set does; an unposted edit is
+// dropped with the row it belongs to.
+void Table::Impl::remove() {
+    if (state == State::Insert) {
+        cancel();
+        return;
+    }
+    cancel();
+    if (visible.size() == 0 || current == kNoRow) throw TableError(std::string(kEmptyDatasetError));
+    const RowId row = current;
+    const std::uint32_t generation = store.generation(row);
+    if (self.onBeforeDelete) self.onBeforeDelete(self);
+    checkBrowseMode();
+    if (!store.alive(row) || store.generation(row) != generation) return;  // the rule removed it
+    const int index = visible.indexOf(row);
+    const bool wasCurrent = current == row;
+    forgetCode(row);
+    rowOrder.erase(row);
+    sortOrder.erase(row);
+    visible.erase(row);
+    store.release(row);
+    if (wasCurrent) followRemoved(index);
+    notifyReset();
+    scrolled();
+}
+
+// Closing and reopening: the rows, the sort and the key's mark go; the filter text stays.
+void Table::Impl::empty() {
+    state = State::Browse;
+    editRow = currentBeforeInsert = current = kNoRow;
+    eof = bof = true;
+    store.clear();
+    rowOrder.assign({});
+    sortOrder.assign({});
+    visible.assign({});
+    sorted = false;
+    sortFields.clear();
+    sortKeys.clear();
+    rowByCode.clear();
+    codeMark = -1;
+    equalityIndexes.clear();
+    notifyReset();
+}
+
+}  // namespace zalvon::channeldb

@@ -1,0 +1,135 @@
+#pragma once
+
+// The inside of a Table, shared by the files that implement it: the rows and their three
+// orders (row order, sort order, the rows the filter lets through), the pending row, the
+// automatic key, the filter and the attached data sources.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "channeldb/equality_index.h"
+#include "channeldb/filter_expression.h"
+#include "channeldb/row_layout.h"
+#include "channeldb/row_sequence.h"
+#include "channeldb/row_store.h"
+#include "channeldb/table.h"
+
+namespace zalvon::channeldb {
+
+inline constexpr RowId kNoRow = UINT32_MAX;
+inline constexpr FieldIndex kCodeField = 0;
+
+struct Table::Impl {
+    struct LookupBinding {
+        const Table* table = nullptr;
+        FieldIndex keyField = -1;
+        FieldIndex lookupKeyField = -1;
+        FieldIndex resultField = -1;
+    };
+
+    Impl(Table& owner, std::string tableName, std::vector<FieldDef> fieldDefs, TableOptions opts);
+
+    Table& self;
+    std::string name;
+    std::vector<FieldDef> fields;
+    TableOptions options;
+    RowLayout layout;
+    RowStore store;
+    std::vector<LookupBinding> lookups;
+
+    RowSequence rowOrder;
+    RowSequence sortOrder;
+    RowSequence visible;  // rows the filter lets through, in the current order
+
+    bool sorted = false;
+    bool sortDescending = false;
+    std::vector<FieldIndex> sortFields;
+    // While sorted: the values of the sort fields, sortFields.size() of them per row id.
+    std::vector<std::optional<FieldValue>> sortKeys;
+
+    std::unordered_map<std::int32_t, RowId> rowByCode;
+    std::int32_t codeMark = -1;
+    std::unordered_map<FieldIndex, EqualityIndex> equalityIndexes;
+
+    std::string filterText;
+    std::vector<FilterComparison> filter;
+
+    State state = State::Browse;
+    std::vector<std::byte> pending;
+    RowId editRow = kNoRow;
+    RowId currentBeforeInsert = kNoRow;
+    RowId current = kNoRow;
+    bool eof = true;
+    bool bof = true;
+
+    int disableCount = 0;
+    std::vector<DataSource*> sources;
+
+    // Fields and values (table_values.cpp).
+    void checkField(FieldIndex field) const;
+    void checkWritable(FieldIndex field) const;  // stored fields only
+    const FieldDef& def(FieldIndex field) const { return fields[static_cast<std::size_t>(field)]; }
+    FieldIndex fieldIndex(std::string_view fieldName) const;
+    const std::byte* currentRecord() const;
+    std::optional<FieldValue> readValue(const std::byte* record, FieldIndex field) const;
+    void writeValue(std::byte* record, FieldIndex field, const FieldValue& value) const;
+    RowId findRow(FieldIndex field, std::int32_t key) const;
+    bool filterApplies() const { return options.filterSwitch && !filter.empty(); }
+    bool passesFilter(RowId row) const;
+
+    // Orders and the rows shown (table_order.cpp).
+    RowSequence& order() { return sorted ? sortOrder : rowOrder; }
+    bool storeSortKey(RowId row);
+    int compareSortKeys(RowId a, RowId b) const;
+    void sortRows(std::vector<RowId>& rows);
+    void reorderVisible();
+    bool placeInSortOrder(RowId row, bool isNew);
+    void updateVisibility(RowId row, bool placeChanged);
+    void noteIndexedValues(RowId row, const std::byte* before);
+    void rebuildVisible();
+
+    // The cursor and the views (table.cpp).
+    template <typename Notify>
+    void notifySources(Notify notify) {
+        if (disableCount > 0) return;
+        const std::vector<DataSource*> targets = sources;  // a listener may detach
+        for (DataSource* source : targets) notify(*source);
+    }
+    void notifyReset();
+    void notifyRowChanged(int visibleIndex);
+    int currentVisibleIndex() const;
+    void scrolled();
+    void goTo(RowId row, bool atStart, bool atEnd);
+    void goToFirstVisible();
+    void followRemoved(int formerIndex);
+
+    // Changing rows (table_changes.cpp).
+    void checkBrowseMode();
+    void append();
+    void edit();
+    void setValue(FieldIndex field, const FieldValue& value);
+    void post();
+    void cancel();
+    void remove();
+    void empty();
+
+private:
+    class CalcRowImpl;
+    std::optional<FieldValue> storedValue(const std::byte* record, FieldIndex field) const;
+    std::optional<FieldValue> lookupValue(const std::byte* record, FieldIndex field) const;
+    std::optional<FieldValue> calculatedValue(const std::byte* record, FieldIndex field) const;
+
+    const std::optional<FieldValue>* sortKeyOf(RowId row) const;
+    bool sortsBefore(RowId a, RowId b) const;
+    int lastVisibleSlot() const;
+    EqualityIndex& equalityIndex(FieldIndex field);
+
+    void noteCode(RowId row);
+    void forgetCode(RowId row);
+    void storeNewRow();
+    void storeEditedRow();
+};
+
+}  // namespace zalvon::channeldb
