@@ -284,7 +284,8 @@ int Table::currentVisibleIndex() const { return impl_->currentVisibleIndex(); }
 void Table::goToVisible(int visibleIndex) {
     Impl& d = *impl_;
     d.checkBrowseMode();
-    if (visibleIndex < 0 || visibleIndex >= d.visible.size()) return;
+    // A view that follows the current row calls back with it; that is no move.
+    if (visibleIndex < 0 || visibleIndex >= d.visible.size() || visibleIndex == d.currentVisibleIndex()) return;
     d.goTo(d.visible.at(visibleIndex), false, false);
     d.scrolled();
 }

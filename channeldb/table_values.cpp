@@ -126,8 +126,11 @@ RowId Table::Impl::findRow(FieldIndex field, std::int32_t key) const {
         const auto found = rowByCode.find(key);
         return found == rowByCode.end() ? kNoRow : found->second;
     }
-    for (RowId row : rowOrder.rows())
+    // Lookup tables without key hold a handful of rows.
+    for (int i = 0; i < rowOrder.size(); ++i) {
+        const RowId row = rowOrder.at(i);
         if (valueEquals(readValue(store.record(row), field), key)) return row;
+    }
     return kNoRow;
 }
 

@@ -93,10 +93,14 @@ TEST_F(ItemTableTest, GoToVisibleAndValueAtUseTheVisibleOrder) {
     for (int i = 0; i < 5; ++i) addItem(items, i % 2);
     items.setFilterText("Group=0");
     EXPECT_EQ(shown(items), (Codes{0, 2, 4}));
+    int scrolls = 0;
+    items.onAfterScroll = [&](Table&) { ++scrolls; };
     items.goToVisible(2);
     EXPECT_EQ(items.asInt(ItemField::Code), 4);
     items.goToVisible(3);
     EXPECT_EQ(items.asInt(ItemField::Code), 4) << "out of range is ignored";
+    items.goToVisible(2);
+    EXPECT_EQ(scrolls, 1) << "a view calling back with the current row moves nothing";
     EXPECT_FALSE(items.valueAt(3, ItemField::Code).has_value());
 }
 
