@@ -129,7 +129,12 @@ class BulkDeleteTest : public EditingTest {
 };
 
 TEST_F(BulkDeleteTest, DeleteSatelliteTakesItsTranspondersChannelsAndFavourites) {
+    HeardByGrid services(db.ServiceTable_DataSource);
+    HeardByGrid favourites(db.FavTable_DataSource);
     logic.TBXItem17Click();
+    // Detached for the whole delete: no grid follows a single row.
+    EXPECT_EQ(services.rowChanges + services.currentRowChanges, 0);
+    EXPECT_EQ(favourites.rowChanges + favourites.currentRowChanges, 0);
     EXPECT_EQ(allRows(db.SatelliteTable, channeldb::SatField::Name), (Texts{"S0", "S1", "S2"}));
     EXPECT_EQ(allRows(db.TrTable, channeldb::TpField::Freq), (Texts{"10000", "10001", "10002"}));
     EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Name),

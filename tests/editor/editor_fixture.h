@@ -18,6 +18,25 @@
 
 namespace zalvon::editor::testing {
 
+// Counts what a grid hears from its data source.
+class HeardByGrid : public channeldb::TableListener {
+  public:
+    explicit HeardByGrid(channeldb::DataSource& source) : source_(source) {
+        source_.addListener(this);
+    }
+    ~HeardByGrid() override { source_.removeListener(this); }
+    void tableReset() override { ++resets; }
+    void rowChanged(int) override { ++rowChanges; }
+    void currentRowChanged(int) override { ++currentRowChanges; }
+
+    int resets = 0;
+    int rowChanges = 0;
+    int currentRowChanges = 0;
+
+  private:
+    channeldb::DataSource& source_;
+};
+
 class EditorTest : public ::testing::Test {
   protected:
     channeldb::TDM_7xx db;

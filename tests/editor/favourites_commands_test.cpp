@@ -168,7 +168,10 @@ class FavouriteMovesTest : public FavouritesTest {
 
 TEST_F(FavouriteMovesTest, DownThenUpMoveFavouritesAndTheirServices) {
     selectFavourite("A");
+    HeardByGrid grid(db.FavTable_DataSource);
     logic.DownItemClick();
+    // The renumbering is drawn once, not row by row.
+    EXPECT_EQ(grid.rowChanges, 0);
     EXPECT_EQ(viewNames(), (Texts{"B", "A", "C"}));
     EXPECT_EQ(viewNumbers(), (Texts{"1", "2", "3"}));
     EXPECT_EQ(serviceOrder(), (Texts{"X", "Y", "B", "A", "C"}));

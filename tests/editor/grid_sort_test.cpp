@@ -75,6 +75,16 @@ TEST_F(GridSortTest, PolarColumnSortsByItsCode) {
     EXPECT_EQ(column(db.TrTable, channeldb::TpField::Polar_Lookup), (Texts{"V", "V", "H", "H"}));
 }
 
+TEST_F(GridSortTest, CalculatedColumnSortsByItsValue) {
+    const auto sat = addSatellite();
+    const auto high = addTransponder(sat, 12000);
+    const auto low = addTransponder(sat, 10000);
+    addService(sat, high, 1, "high");
+    addService(sat, low, 1, "low");
+    logic.TpDBGridTitleClick(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::TpName);
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"low", "high"}));
+}
+
 TEST_F(GridSortTest, ServiceGridsKeepTheirOwnMarksOverOneTable) {
     addServices({"b", "c", "a"});
     logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);

@@ -171,5 +171,24 @@ TEST_F(ViewFiltersTest, WithoutAnyGroupTheFavouritesViewShowsNothing) {
     EXPECT_TRUE(db.FavTable.isEmpty());
 }
 
+TEST_F(ViewFiltersTest, GridsAreRedrawnOncePerFilterChange) {
+    const auto sat = addSatellite();
+    const auto tp = addTransponder(sat, 11000);
+    for (int i = 0; i < 5; ++i) addService(sat, tp, 1, "S");
+    window.filter = true;
+    HeardByGrid transponders(db.TrTable_DataSource);
+    HeardByGrid services(db.ServiceTable_DataSource);
+
+    logic.SatDBGridKeyDown();
+    EXPECT_EQ(transponders.resets, 1);
+    EXPECT_EQ(services.resets, 1);
+    EXPECT_EQ(transponders.rowChanges + services.rowChanges, 0);
+    EXPECT_EQ(transponders.currentRowChanges + services.currentRowChanges, 0);
+
+    logic.TpDBGridMouseDown();
+    EXPECT_EQ(transponders.resets, 1);
+    EXPECT_EQ(services.resets, 2);
+}
+
 }  // namespace
 }  // namespace zalvon::editor::testing
