@@ -21,8 +21,31 @@ std::uint32_t favouriteMask(const channeldb::Table& services) {
     return static_cast<std::uint32_t>(services.asInt(channeldb::SvcField::FavIdx));
 }
 
+// Lets every row of a table through for the scope, so that rows its filter hides can be
+// located; then sets the filter again and keeps the row that was current at the end.
+class FilterLifted {
+  public:
+    explicit FilterLifted(channeldb::Table& table) : table_(table), text_(table.filterText()) {
+        table_.disableControls();
+        if (!text_.empty()) table_.setFilterText("");
+    }
+    ~FilterLifted() {
+        if (!text_.empty()) {
+            const std::int32_t current = CurrentCode(table_);
+            table_.setFilterText(text_);
+            table_.locate(kCodeField, current);
+        }
+        table_.enableControls();
+    }
+    FilterLifted(const FilterLifted&) = delete;
+    FilterLifted& operator=(const FilterLifted&) = delete;
+
+  private:
+    channeldb::Table& table_;
+    std::string text_;
+};
+
 // Takes row `moved` out of the row order and puts it back directly before or after `anchor`.
-// Rows the table's filter hides cannot be located and are left where they are.
 void moveNextTo(channeldb::Table& table, std::int32_t moved, std::int32_t anchor, bool after) {
     if (moved == anchor || !table.locate(kCodeField, anchor)) return;
     const int anchorPosition = table.recNo();
@@ -96,7 +119,12 @@ void FavouritesCommands::moveCurrentFavourite(Side side) {
     const std::int32_t neighbourService = favourites.asInt(Service_Code);
 
     const bool after = side == Side::After;
-    moveNextTo(db_.ServiceTable, service, neighbourService, after);
+    {
+        // A service list still filtered by a bulk delete must not keep the move from the
+        // services: the file orders a group's members by them.
+        FilterLifted allServices(db_.ServiceTable);
+        moveNextTo(db_.ServiceTable, service, neighbourService, after);
+    }
     db_.ServiceTable.refresh();
     moveNextTo(favourites, favourite, neighbour, after);
     favourites.refresh();

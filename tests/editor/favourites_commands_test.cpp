@@ -206,6 +206,18 @@ TEST_F(FavouriteMovesTest, UpOnTheFirstAndDownOnTheLastOnlyRenumber) {
     expectViewsAttachedAndNotifying();
 }
 
+TEST_F(FavouriteMovesTest, ServicesMoveAlsoWhileTheServiceListHidesThem) {
+    // As a bulk delete with "Фильтр" checked leaves it: a filter that shows no service.
+    db.ServiceTable.setFilterText("SatIdx=99");
+    selectFavourite("A");
+    logic.DownItemClick();
+    EXPECT_EQ(viewNames(), (Texts{"B", "A", "C"}));
+    EXPECT_EQ(serviceOrder(), (Texts{"X", "Y", "B", "A", "C"}));
+    EXPECT_EQ(db.ServiceTable.filterText(), "SatIdx=99");
+    EXPECT_TRUE(db.ServiceTable.isEmpty());
+    expectViewsAttachedAndNotifying();
+}
+
 TEST_F(FavouritesTest, MovesRenumberOnlyTheViewOfTheirType) {
     addService(sat, tp, 1, "T1", 0x0002);
     addService(sat, tp, 0, "R", 0x0002);
