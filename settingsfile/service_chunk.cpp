@@ -23,7 +23,7 @@ constexpr const RecordField& kTpIdx = LayoutField(kServiceRecord, TpIdx);
 constexpr const RecordField& kFavIdx = LayoutField(kServiceRecord, FavIdx);
 constexpr const RecordField& kCaSystemId = LayoutField(kServiceRecord, CaSystemId);
 
-// The receiver marks a transponder in use as soon as one service refers to it.
+// A transponder is in use as soon as one service refers to it.
 void MarkTransponderUsed(channeldb::Table& transponders, std::int32_t code) {
     if (!transponders.locate(channeldb::TpField::Code, code)) return;
     transponders.edit();
