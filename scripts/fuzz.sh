@@ -15,6 +15,9 @@ work="$build/fuzz"
 mkdir -p "$work/seeds" "$work/corpus" "$work/artifacts"
 "$work/settingsfile_fuzz_seeds" "$work/seeds"
 
+# Freed memory is held back less long than by default (256 MB): each run allocates anew, and a
+# large quarantine makes every allocation touch fresh pages, which halves the runs per second.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=32:malloc_context_size=10}"
 log="$work/fuzz.log"
 if ! "$work/settingsfile_fuzz" "$work/corpus" "$work/seeds" \
     -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
