@@ -30,6 +30,8 @@ public:
 
     // The attached table, or nullptr while detached.
     Table* table() const;
+    // Attaching sends one reset unless the table's notification is stopped; detaching always
+    // sends one, so that the views empty at once.
     void attach(Table& table);
     void detach();
 

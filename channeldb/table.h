@@ -128,11 +128,15 @@ public:
 
     void append();
     void edit();
+    // Raises before-post; TableError kDuplicateKeyError leaves the row pending.
     void post();
     void cancel();
-    void remove();  // the facility's Delete
+    // The facility's Delete. While inserting it drops the new row; an unposted edit is
+    // dropped with the row it belongs to.
+    void remove();
 
-    // Navigation over the rows the filter lets through, in the current order.
+    // Navigation over the rows the filter lets through, in the current order. Each call
+    // posts a pending row first and raises after-scroll, as a data set's navigation does.
     void first();
     void next();
     void prior();
@@ -165,7 +169,7 @@ public:
 
     // Random access for views, by index among the rows the filter lets through.
     int visibleCount() const;
-    int currentVisibleIndex() const;  // -1 when there is no current row
+    int currentVisibleIndex() const;  // -1 when there is no current row or it is being inserted
     void goToVisible(int visibleIndex);
     std::optional<FieldValue> valueAt(int visibleIndex, FieldIndex field) const;
     std::string displayTextAt(int visibleIndex, FieldIndex field) const;
