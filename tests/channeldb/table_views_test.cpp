@@ -54,7 +54,9 @@ TEST_F(TableViewsTest, ChangesReachTheViewsByKind) {
     items.sortBy({ItemField::Code}, true);
     items.clearSort();
     items.moveRow(1, 2);
-    EXPECT_EQ(view.take(), (Heard{"reset", "reset", "reset"}));
+    items.refresh();
+    items.empty();
+    EXPECT_EQ(view.take(), (Heard{"reset", "reset", "reset", "reset", "reset"}));
 }
 
 TEST_F(TableViewsTest, StoppedNotificationNestsAndResumesWithOneReset) {
