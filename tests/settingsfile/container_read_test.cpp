@@ -3,6 +3,7 @@
 #include <functional>
 #include <system_error>
 
+#include "cli/demo_content.h"
 #include "image_builder.h"
 #include "rir_fixture.h"
 #include "settingsfile/chunk_io.h"
@@ -147,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
         ChunkCase{"entry count above 64 is cut to the table", Storage::Compressed,
                   [](BuiltImage& i) { PutU16(i.bytes, 1040, 0xFFFF); }, true}),
     [](const auto& info) { return ParamName(info.param.what); });
+
+TEST_F(ContainerRead, EntryWithoutChunkAmongElevenLeavesTheOtherTenLoaded) {
+    cli::FillDemoContent(db, rir, {3, 3, 12, 20, 10});
+    rir.Reset();
+    Bytes file = Save();
+    ASSERT_EQ(GetU32(file, EntryAt(3)), tags::kTransponders);
+    PutU32(file, EntryAt(3) + 4, 0xFFFFFFFF);
+    LoadBytes(file);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(db.LnbTable.recordCount(), 3);
+    EXPECT_EQ(db.SatelliteTable.recordCount(), 3);
+    EXPECT_EQ(db.TrTable.recordCount(), 0);
+    EXPECT_EQ(db.ServiceTable.recordCount(), 20);
+    EXPECT_EQ(db.GroupFavTable.recordCount(), 16);
+    EXPECT_EQ(db.FavTable.recordCount(), 10);
+}
 
 // --- zlib failures end the load ------------------------------------------------------------
 

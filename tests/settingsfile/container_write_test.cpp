@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/demo_content.h"
 #include "image_builder.h"
 #include "rir_fixture.h"
 #include "settingsfile/chunk_container.h"
@@ -99,6 +100,17 @@ TEST_F(ContainerWrite, SavedFileReadsBackAndSavesToTheSameBytes) {
 TEST_F(ContainerWrite, ContentThatDoesNotFitTheImageIsAnError) {
     Bytes image(kDirectoryBodyOffset + kFirstChunkOffset + 100, 0);
     EXPECT_THROW(WriteImage(rir, image), std::length_error);
+}
+
+TEST_F(ContainerWrite, ContentBeyondTheImageWritesNothingAndKeepsTheOldFile) {
+    // 30,000 TV services make a body of 1.2 MB, more than the whole image.
+    cli::FillDemoContent(db, rir, {2, 2, 10, 40000, 0});
+    const std::string target = folder.file("old.rir");
+    const Bytes old = Filled(5000, 0x21);
+    WriteBytes(target, old);
+    rir.Reset();
+    EXPECT_THROW(rir.SaveFile(target), std::length_error);
+    EXPECT_EQ(ReadBytes(target), old);
 }
 
 // --- replacing the target ------------------------------------------------------------------
