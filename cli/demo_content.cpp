@@ -37,22 +37,34 @@ constexpr std::array<DemoSatellite, 12> kSatellites{{
 }};
 
 constexpr std::array<std::string_view, 8> kNetworks{
-    "SES Astra", "Eutelsat", "Триколор ТВ", "НТВ-Плюс", "Sky Deutschland", "Canal+",
-    "Орион Экспресс", "Telenor"};
+    "SES Astra",       "Eutelsat", "Триколор ТВ",    "НТВ-Плюс",
+    "Sky Deutschland", "Canal+",   "Орион Экспресс", "Telenor"};
 
-constexpr std::array<std::string_view, 16> kTvNames{
-    "Первый канал", "Россия 1", "НТВ", "Культура", "BBC World News", "Eurosport 1",
-    "Discovery Channel", "National Geographic", "Карусель", "Euronews", "Das Erste", "ZDF",
-    "Звезда", "Домашний", "Arte", "CNN International"};
+constexpr std::array<std::string_view, 16> kTvNames{"Первый канал",
+                                                    "Россия 1",
+                                                    "НТВ",
+                                                    "Культура",
+                                                    "BBC World News",
+                                                    "Eurosport 1",
+                                                    "Discovery Channel",
+                                                    "National Geographic",
+                                                    "Карусель",
+                                                    "Euronews",
+                                                    "Das Erste",
+                                                    "ZDF",
+                                                    "Звезда",
+                                                    "Домашний",
+                                                    "Arte",
+                                                    "CNN International"};
 
 constexpr std::array<std::string_view, 8> kRadioNames{
-    "Радио Маяк", "Europa Plus", "Русское Радио", "Deutschlandfunk", "BBC Radio 4",
-    "Эхо Москвы", "Радио Рекорд", "Classic FM"};
+    "Радио Маяк",  "Europa Plus", "Русское Радио", "Deutschlandfunk",
+    "BBC Radio 4", "Эхо Москвы",  "Радио Рекорд",  "Classic FM"};
 
 constexpr std::array<std::string_view, 16> kGroupNames{
-    "Новости", "Спорт", "Кино", "Детям", "Музыка", "Документальные", "HD", "Radio",
-    "Favourites", "Познавательные", "Deutsch", "English", "Українські", "Юмор", "Погода",
-    "Разное"};
+    "Новости",    "Спорт", "Кино",       "Детям",          "Музыка",  "Документальные",
+    "HD",         "Radio", "Favourites", "Познавательные", "Deutsch", "English",
+    "Українські", "Юмор",  "Погода",     "Разное"};
 
 constexpr std::array<std::uint32_t, 8> kCaSystems{0, 0, 0, 0x400, 0x10, 0x100000, 0x800, 0x401};
 constexpr std::array<std::int32_t, 5> kSymbolRates{27500, 22000, 30000, 29900, 8800};
@@ -119,8 +131,9 @@ void AddTransponders(Table& transponders, const DemoSize& size) {
     for (int i = 0; i < size.transponders; ++i) {
         const int satellite = SatelliteOf(i, size);
         transponders.append();
-        transponders.setText(NetName, Utf8ToCp1251(kNetworks[static_cast<std::size_t>(satellite) %
-                                                             kNetworks.size()]));
+        transponders.setText(
+            NetName,
+            Utf8ToCp1251(kNetworks[static_cast<std::size_t>(satellite) % kNetworks.size()]));
         transponders.setInt(Freq, 10700 + i * 37 % 2050);
         transponders.setInt(Sr, kSymbolRates[static_cast<std::size_t>(i) % kSymbolRates.size()]);
         transponders.setInt(OrgNetId, 1 + satellite);
@@ -168,7 +181,8 @@ void AddServices(channeldb::TDM_7xx& db, settingsfile::CRir& rir, const DemoSize
             radio ? 0 : kCaSystems[static_cast<std::size_t>(i / 2) % kCaSystems.size()];
         const std::uint32_t favourites = FavouriteMask(i, size);
         services.append();
-        services.setText(Name, radio ? NumberedName(kRadioNames, i / 4) : NumberedName(kTvNames, i - i / 4));
+        services.setText(
+            Name, radio ? NumberedName(kRadioNames, i / 4) : NumberedName(kTvNames, i - i / 4));
         // Now and then an entry led by a code-page byte, as some receivers write them.
         services.setInt(CodePage, i % 25 == 0 ? 5 : 0);
         services.setInt(LogicalChNum, i + 1);

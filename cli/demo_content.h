@@ -14,7 +14,7 @@ struct DemoSize {
     int satellites = 0;
     int lnbs = 0;
     int transponders = 0;
-    int services = 0;  // every fourth one is a radio service
+    int services = 0;     // every fourth one is a radio service
     int memberships = 0;  // favourite memberships spread over the services, at most 16 each
 };
 

@@ -25,7 +25,7 @@ using channeldb::Table;
 
 // The keys of the six data tables, in the order of TDM_7xx::dataTables().
 constexpr std::array<std::string_view, 6> kTableKeys{"satellites", "lnbs",       "transponders",
-                                                      "services",   "fav_groups", "favourites"};
+                                                     "services",   "fav_groups", "favourites"};
 
 void WriteJsonString(std::ostream& out, std::string_view utf8) {
     out << '"';
@@ -61,10 +61,14 @@ void WriteValue(std::ostream& out, const std::optional<FieldValue>& value) {
     std::visit(
         [&out](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>) out << (v ? "true" : "false");
-            else if constexpr (std::is_same_v<V, double>) WriteNumber(out, v);
-            else if constexpr (std::is_same_v<V, std::string>) WriteJsonString(out, Cp1251ToUtf8(v));
-            else out << v;
+            if constexpr (std::is_same_v<V, bool>)
+                out << (v ? "true" : "false");
+            else if constexpr (std::is_same_v<V, double>)
+                WriteNumber(out, v);
+            else if constexpr (std::is_same_v<V, std::string>)
+                WriteJsonString(out, Cp1251ToUtf8(v));
+            else
+                out << v;
         },
         *value);
 }

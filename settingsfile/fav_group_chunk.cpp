@@ -30,8 +30,8 @@ bool ReadFavGroups(CRir& rir, const ChunkView& chunk) {
     const ByteReader body(chunk.body);
     // A size beyond the block or the body copies only what both hold; bytes of the block
     // past the copy keep what an earlier file left there.
-    const auto data = body.bytes(kGroupDataOffset, std::min<std::size_t>(body.u16(0),
-                                                                         kFavGroupBlockSize));
+    const auto data =
+        body.bytes(kGroupDataOffset, std::min<std::size_t>(body.u16(0), kFavGroupBlockSize));
     std::copy(data.begin(), data.end(), rir.FavGroupBlock.begin());
     const std::size_t groupCount = data.size() / kSlotSize;
     for (std::size_t g = 0; g < groupCount; ++g) {

@@ -27,9 +27,8 @@ public:
     explicit PoolReader(const ByteReader& body)
         : body_(body),
           count_(std::min<std::size_t>(
-              body.u16(0), body.size() > kOffsetsStart
-                               ? (body.size() - kOffsetsStart) / kOffsetSize
-                               : 0)) {}
+              body.u16(0),
+              body.size() > kOffsetsStart ? (body.size() - kOffsetsStart) / kOffsetSize : 0)) {}
 
     // The bytes from the entry's first byte to the end of the body; none when the index or
     // the entry's offset lies outside the pool.
@@ -91,7 +90,8 @@ std::size_t WriteNamePool(const std::vector<std::string>& pool, std::span<std::u
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const std::string bytes = EncodeText(pool[i]);
         out.u32(kOffsetsStart + kOffsetSize * i, static_cast<std::uint32_t>(pos));
-        out.bytes(pos, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        out.bytes(pos,
+                  std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         pos += bytes.size();
         out.u8(pos++, 0);
     }

@@ -9,9 +9,12 @@ namespace {
 
 std::uint32_t ReadUnit(const ByteReader& body, std::size_t offset, std::uint8_t width) {
     switch (width) {
-        case 1: return body.u8(offset);
-        case 2: return body.u16(offset);
-        default: return body.u32(offset);
+        case 1:
+            return body.u8(offset);
+        case 2:
+            return body.u16(offset);
+        default:
+            return body.u32(offset);
     }
 }
 
@@ -22,7 +25,8 @@ static_assert(kSatelliteRecord.size <= kLargestRecord && kLnbRecord.size <= kLar
 }  // namespace
 
 std::size_t RecordsToRead(const ByteReader& body, std::size_t recordSize, std::size_t limit) {
-    const std::size_t held = body.size() > kRecordsOffset ? (body.size() - kRecordsOffset) / recordSize : 0;
+    const std::size_t held =
+        body.size() > kRecordsOffset ? (body.size() - kRecordsOffset) / recordSize : 0;
     return std::min({static_cast<std::size_t>(body.u16(0)), limit, held});
 }
 

@@ -34,8 +34,12 @@ struct RecordLayout {
 
 // The whole unit holds the value.
 constexpr RecordField Whole(channeldb::FieldIndex field, std::uint8_t offset, std::uint8_t width) {
-    return {field, offset, width, 0,
-            width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u, FieldCoding::Integer};
+    return {field,
+            offset,
+            width,
+            0,
+            width >= 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1u,
+            FieldCoding::Integer};
 }
 
 // `count` bits from bit `first` of the unit.
@@ -57,36 +61,59 @@ inline constexpr std::size_t kSatelliteNameWidth = 32;
 inline constexpr std::size_t kSatelliteUsalsOffset = 32;
 namespace satellite_fields {
 using namespace channeldb::SatField;
+// clang-format off
 inline constexpr std::array kFields{
     Whole(Position, 34, 2),
     Whole(Lnb_Index, 36, 1),
 };
+// clang-format on
 }  // namespace satellite_fields
 inline constexpr RecordLayout kSatelliteRecord{48, satellite_fields::kFields};
 
 // LNB configuration, 28 bytes; bytes 15 to 27 are never read and written as zero.
 namespace lnb_fields {
 using namespace channeldb::LnbField;
+// clang-format off
 inline constexpr std::array kFields{
-    Whole(Type, 0, 1),         Whole(ResByte, 1, 1),       Whole(Freq, 2, 2),
-    Whole(LowFreq, 4, 2),      Whole(HighFreq, 6, 2),      Whole(Diseqc10, 8, 1),
-    Whole(Diseqc11, 9, 1),     Whole(Legacy, 10, 1),       Whole(SkewHor, 11, 1),
-    Whole(SkewVer, 12, 1),     Flag(LnbPower, 13, 1, 0),   Flag(V12, 13, 1, 1),
-    Flag(Kh22, 13, 1, 2),      Bits(Positioner, 13, 1, 3, 2), Flag(Used, 13, 1, 5),
-    Bits(ResBit, 13, 1, 6, 2), Whole(PositionerIdx, 14, 1),
+    Whole(Type, 0, 1),
+    Whole(ResByte, 1, 1),
+    Whole(Freq, 2, 2),
+    Whole(LowFreq, 4, 2),
+    Whole(HighFreq, 6, 2),
+    Whole(Diseqc10, 8, 1),
+    Whole(Diseqc11, 9, 1),
+    Whole(Legacy, 10, 1),
+    Whole(SkewHor, 11, 1),
+    Whole(SkewVer, 12, 1),
+    Flag(LnbPower, 13, 1, 0),
+    Flag(V12, 13, 1, 1),
+    Flag(Kh22, 13, 1, 2),
+    Bits(Positioner, 13, 1, 3, 2),
+    Flag(Used, 13, 1, 5),
+    Bits(ResBit, 13, 1, 6, 2),
+    Whole(PositionerIdx, 14, 1),
 };
+// clang-format on
 }  // namespace lnb_fields
 inline constexpr RecordLayout kLnbRecord{28, lnb_fields::kFields};
 
 // Transponder, 16 bytes. `SatIdx` is written through SatIndexMap; bytes 14 and 15 are zero.
 namespace transponder_fields {
 using namespace channeldb::TpField;
+// clang-format off
 inline constexpr std::array kFields{
-    Whole(Freq, 0, 2),        Whole(Sr, 2, 2),           Whole(OrgNetId, 4, 2),
-    Whole(TsId, 6, 2),        Whole(SatIdx, 8, 2),       Whole(NameIndex, 10, 2),
-    Bits(Polar, 12, 2, 0, 1), Bits(EchoEit, 12, 2, 1, 1), Bits(BellEit, 12, 2, 2, 2),
+    Whole(Freq, 0, 2),
+    Whole(Sr, 2, 2),
+    Whole(OrgNetId, 4, 2),
+    Whole(TsId, 6, 2),
+    Whole(SatIdx, 8, 2),
+    Whole(NameIndex, 10, 2),
+    Bits(Polar, 12, 2, 0, 1),
+    Bits(EchoEit, 12, 2, 1, 1),
+    Bits(BellEit, 12, 2, 2, 2),
     Bits(ResBit, 12, 2, 4, 12),
 };
+// clang-format on
 }  // namespace transponder_fields
 inline constexpr RecordLayout kTransponderRecord{16, transponder_fields::kFields};
 
@@ -94,6 +121,7 @@ inline constexpr RecordLayout kTransponderRecord{16, transponder_fields::kFields
 // 39 are never read and written as zero.
 namespace service_fields {
 using namespace channeldb::SvcField;
+// clang-format off
 inline constexpr std::array kFields{
     Whole(SvcId, 0, 2),
     Whole(LogicalChNum, 2, 2),
@@ -121,6 +149,7 @@ inline constexpr std::array kFields{
     Bits(DelCheck, 27, 1, 6, 1),
     Whole(ResBit, 28, 2),
 };
+// clang-format on
 }  // namespace service_fields
 inline constexpr RecordLayout kServiceRecord{40, service_fields::kFields};
 

@@ -39,9 +39,9 @@ bool ReadSatellites(CRir& rir, const ChunkView& chunk) {
         const std::size_t start = RecordStart(i, kSatelliteRecord.size);
         satellites.append();
         satellites.setInt(Code, static_cast<std::int32_t>(i));
-        satellites.setText(Name, DecodeText(body.bytes(start + kSatelliteNameOffset,
-                                                       kSatelliteNameWidth),
-                                            kSatelliteNameWidth));
+        satellites.setText(Name,
+                           DecodeText(body.bytes(start + kSatelliteNameOffset, kSatelliteNameWidth),
+                                      kSatelliteNameWidth));
         ReadRecordFields(satellites, kSatelliteRecord, body, start);
         satellites.setFloat(USALS, body.s16(start + kSatelliteUsalsOffset) / 10.0);
         satellites.post();

@@ -42,8 +42,8 @@ bool ReadTransponders(CRir& rir, const ChunkView& chunk) {
         // no transponder is lost, the key stays unique and no later index meets it.
         const bool indexTaken = transponders.locate(Code, index);
         transponders.append();
-        transponders.setInt(Code, indexTaken ? std::max(transponders.asInt(Code), kFirstSpareCode)
-                                             : index);
+        transponders.setInt(
+            Code, indexTaken ? std::max(transponders.asInt(Code), kFirstSpareCode) : index);
         ReadRecordFields(transponders, kTransponderRecord, body, start);
         transponders.post();
         if (!indexTaken) rir.stores.TpSatMap.set(index, ReadFieldValue(body, start, kSatIdx));
@@ -60,8 +60,7 @@ std::size_t WriteTransponders(CRir& rir, std::span<std::uint8_t> body) {
     ForEachRowAsShown(transponders, [&] {
         rir.stores.TpIndexMap.set(transponders.asInt(Code), static_cast<std::uint32_t>(k));
         transponders.edit();
-        transponders.setInt(NameIndex,
-                            AddPoolEntry(rir.TpNamePool, transponders.asText(NetName)));
+        transponders.setInt(NameIndex, AddPoolEntry(rir.TpNamePool, transponders.asText(NetName)));
         transponders.setInt(N, static_cast<std::int32_t>(k + 1));
         WriteRecordFields(out, kTransponderRecord, RecordStart(k, kTransponderRecord.size),
                           valueOf);

@@ -1,7 +1,6 @@
 // rirtool run as a program: exit codes, what it writes and what it leaves alone.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -60,9 +59,8 @@ protected:
 };
 
 TEST_F(RirtoolTest, WrongUsageExitsWith2) {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{}, {"unknown"}, {"dump"}, {"dump", "a", "b"},
-                                               {"demo"}, {"demo", "a", "b"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"unknown"}, {"dump"}, {"dump", "a", "b"}, {"demo"}, {"demo", "a", "b"}}) {
         const ToolRun run = Rirtool(args);
         EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(run.err, "");
@@ -83,8 +81,10 @@ TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
     // Each table opens with its key, then one row per line.
     std::vector<std::pair<std::string, int>> tables;
     for (const std::string& line : lines) {
-        if (line.starts_with("  \"")) tables.emplace_back(line.substr(3, line.find('"', 3) - 3), 0);
-        else if (line.starts_with("    {")) ++tables.back().second;
+        if (line.starts_with("  \""))
+            tables.emplace_back(line.substr(3, line.find('"', 3) - 3), 0);
+        else if (line.starts_with("    {"))
+            ++tables.back().second;
     }
     EXPECT_EQ(tables, (std::vector<std::pair<std::string, int>>{{"satellites", 8},
                                                                 {"lnbs", 8},
@@ -92,8 +92,9 @@ TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
                                                                 {"services", 1600},
                                                                 {"fav_groups", 16},
                                                                 {"favourites", 800}}));
-    EXPECT_EQ(lines[2],
-              R"(    {"Code": 0, "N": 1, "Name": "Astra 19.2E", "USALS": 19.2, "Position": 0, "Lnb_Index": 0},)");
+    EXPECT_EQ(
+        lines[2],
+        R"(    {"Code": 0, "N": 1, "Name": "Astra 19.2E", "USALS": 19.2, "Position": 0, "Lnb_Index": 0},)");
     EXPECT_NE(dump.out.find(R"("Name": "Экспресс АМ6", "USALS": 53,)"), std::string::npos);
     EXPECT_NE(dump.out.find(R"("Name": "Українські"})"), std::string::npos);
     EXPECT_NE(dump.out.find(R"("LnbPower": true, "V12": true, "Kh22": false,)"), std::string::npos);
@@ -120,7 +121,8 @@ TEST_F(RirtoolTest, NamesAreEscapedForJson) {
     Bytes satellites = FramedBody(1, Bytes(48));
     const std::string name = "Q\"B\\S\x01\xBF";  // quote, backslash, a control byte, receiver П
     std::copy(name.begin(), name.end(), satellites.begin() + 16);
-    settingsfile::testing::WriteBytes(File("named.rir"), BuildImage({{0xFD030200, satellites}}).bytes);
+    settingsfile::testing::WriteBytes(File("named.rir"),
+                                      BuildImage({{0xFD030200, satellites}}).bytes);
     const ToolRun dump = Rirtool({"dump", File("named.rir")});
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     EXPECT_NE(dump.out.find(R"("Name": "Q\"B\\S\u0001П",)"), std::string::npos) << dump.out;

@@ -20,7 +20,8 @@ struct SizeCase {
     std::size_t held;  // bytes of group data in the body
     int groups;
     friend std::ostream& operator<<(std::ostream& out, const SizeCase& c) {
-        return out << "size " << c.size << ", " << c.held << " bytes held -> " << c.groups << " groups";
+        return out << "size " << c.size << ", " << c.held << " bytes held -> " << c.groups
+                   << " groups";
     }
 };
 
@@ -46,9 +47,9 @@ TEST_P(FavGroupSizeTest, MakesOneGroupPerWholeSlotAndKeepsTheRestOfTheBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FavGroupSizeTest,
                          ::testing::Values(SizeCase{2048, 2048, 16}, SizeCase{1024, 1024, 8},
-                                           SizeCase{300, 300, 2},      // the remainder makes no group
-                                           SizeCase{4096, 4096, 16},   // more than the block holds
-                                           SizeCase{2048, 200, 1},     // the body ends first
+                                           SizeCase{300, 300, 2},  // the remainder makes no group
+                                           SizeCase{4096, 4096, 16},  // more than the block holds
+                                           SizeCase{2048, 200, 1},    // the body ends first
                                            SizeCase{0, 0, 0}));
 
 TEST_F(RecordChunkTest, ASlotWithoutNulGives127CharactersAndIsWrittenWithOne) {
@@ -74,15 +75,16 @@ TEST_F(RecordChunkTest, RenamingKeepsTheTailOfTheLongerNameAndEncodesCyrillic) {
     db.GroupFavTable.setText(GroupField::Name, "\xCA\xE8\xED\xEE");  // Кино
     db.GroupFavTable.post();
     const Bytes body = Write(WriteFavGroups);
-    EXPECT_EQ(std::string(body.begin() + 16, body.begin() + 16 + 14), std::string("News\0entaries\0", 14));
+    EXPECT_EQ(std::string(body.begin() + 16, body.begin() + 16 + 14),
+              std::string("News\0entaries\0", 14));
     EXPECT_EQ(Bytes(body.begin() + 144, body.begin() + 149), (Bytes{0xBA, 0xD8, 0xDD, 0xDE, 0}));
 }
 
 TEST_F(RecordChunkTest, MembersAreNumberedInReadingOrderPerGroup) {
     Bytes services = RecordBody(3, 40, 3);
-    PutU32(services, RecordStart(0, 40) + 16, 1u << 3);              // A
-    PutU32(services, RecordStart(1, 40) + 16, 1u << 3);              // B
-    PutU32(services, RecordStart(2, 40) + 16, 1u << 3 | 1u);         // C
+    PutU32(services, RecordStart(0, 40) + 16, 1u << 3);       // A
+    PutU32(services, RecordStart(1, 40) + 16, 1u << 3);       // B
+    PutU32(services, RecordStart(2, 40) + 16, 1u << 3 | 1u);  // C
     ReadServices(rir, {tags::kTvServices, services});
     EXPECT_EQ(Ints(db.FavTable, FavField::GroupFav_Code), (std::vector<std::int32_t>{3, 3, 0, 3}));
     EXPECT_EQ(Ints(db.FavTable, FavField::Service_Code), (std::vector<std::int32_t>{0, 1, 2, 2}));

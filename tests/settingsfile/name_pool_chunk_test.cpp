@@ -42,8 +42,9 @@ struct EntryCase {
     std::string name;
     std::string writtenBack;  // the entry a save makes of the row
     friend std::ostream& operator<<(std::ostream& out, const EntryCase& c) {
-        return out << "entry " << Hex(std::span(reinterpret_cast<const std::uint8_t*>(c.entry.data()),
-                                                c.entry.size()));
+        return out << "entry "
+                   << Hex(std::span(reinterpret_cast<const std::uint8_t*>(c.entry.data()),
+                                    c.entry.size()));
     }
 };
 
@@ -63,10 +64,20 @@ TEST_P(ServiceNameTest, NamesTheServiceAndWritesItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ServiceNameTest,
-    ::testing::Values(EntryCase{"\x05" "ABC", 0, 5, "ABC", "\x05" "ABC"},
-                      EntryCase{std::string("\0\x05" "ABC", 5), 3, 0, "ABC", "ABC"},
-                      EntryCase{"ABC", 3, 3, "ABC", "\x03" "ABC"},
-                      EntryCase{std::string(40, 'L'), 0, 0, std::string(32, 'L'), std::string(32, 'L')},
+    ::testing::Values(EntryCase{"\x05"
+                                "ABC",
+                                0, 5, "ABC",
+                                "\x05"
+                                "ABC"},
+                      EntryCase{std::string("\0\x05"
+                                            "ABC",
+                                            5),
+                                3, 0, "ABC", "ABC"},
+                      EntryCase{"ABC", 3, 3, "ABC",
+                                "\x03"
+                                "ABC"},
+                      EntryCase{std::string(40, 'L'), 0, 0, std::string(32, 'L'),
+                                std::string(32, 'L')},
                       EntryCase{"\xBF\xE0\xD8\xD2\xD5\xE2", 0, 0, "\xCF\xF0\xE8\xE2\xE5\xF2",
                                 "\xBF\xE0\xD8\xD2\xD5\xE2"},
                       // An empty name does not borrow the next entry's text.
@@ -76,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\x02" + std::string(31, 'W')}));
 
 TEST_F(NamePoolTest, AnIndexOrOffsetOutsideThePoolNamesTheServiceAfterItsId) {
-    AddService(2, 1234);   // equal to the entry count
-    AddService(1, 55);     // its offset points past the body
+    AddService(2, 1234);  // equal to the entry count
+    AddService(1, 55);    // its offset points past the body
     AddService(-1, 66);
     AddService(0, 77);
     Bytes body = PoolBody({"Kept", "Lost"});

@@ -12,8 +12,7 @@ namespace {
 
 using namespace channeldb;
 
-class RoundTripTest : public RecordChunkTest,
-                      public ::testing::WithParamInterface<cli::DemoSize> {
+class RoundTripTest : public RecordChunkTest, public ::testing::WithParamInterface<cli::DemoSize> {
 protected:
     std::vector<std::int32_t> RowCounts() {
         std::vector<std::int32_t> counts;
@@ -25,8 +24,8 @@ protected:
 TEST_P(RoundTripTest, SavingWhatWasLoadedGivesTheSameChunkBodies) {
     const cli::DemoSize size = GetParam();
     cli::FillDemoContent(db, rir, size);
-    const std::vector<std::int32_t> counts{size.satellites, size.lnbs,  size.transponders,
-                                           size.services,   16,         size.memberships};
+    const std::vector<std::int32_t> counts{size.satellites, size.lnbs, size.transponders,
+                                           size.services,   16,        size.memberships};
     ASSERT_EQ(RowCounts(), counts);
     const Bytes first = Save();
 

@@ -84,7 +84,8 @@ TEST_F(SatelliteChunkTest, WritesNamesTenthsAndZeroTails) {
     ASSERT_EQ(body.size(), 16 + 3 * kSat) << Hex(body);
     EXPECT_EQ(GetU16(body, 0), 3);
     EXPECT_EQ(Bytes(body.begin() + 2, body.begin() + 16), Bytes(14, 0));
-    const std::size_t r0 = RecordStart(0, kSat), r1 = RecordStart(1, kSat), r2 = RecordStart(2, kSat);
+    const std::size_t r0 = RecordStart(0, kSat), r1 = RecordStart(1, kSat),
+                      r2 = RecordStart(2, kSat);
     EXPECT_EQ(std::string(body.begin() + r0, body.begin() + r0 + 32), std::string(32, 'N'));
     EXPECT_EQ(body[r0 + 32], 0x85);
     EXPECT_EQ(body[r0 + 33], 0xFF);
@@ -109,7 +110,8 @@ TEST_F(SatelliteChunkTest, EveryTenthFromMinus3276_8To3276_7SurvivesReadAndWrite
         ReadSatellites(rir, {tags::kSatellites, body});
         const Bytes written = Write(WriteSatellites);
         for (int i = 0; i < count; ++i)
-            ASSERT_EQ(static_cast<std::int16_t>(GetU16(written, RecordStart(i, kSat) + 32)), from + i);
+            ASSERT_EQ(static_cast<std::int16_t>(GetU16(written, RecordStart(i, kSat) + 32)),
+                      from + i);
     }
 }
 
@@ -121,12 +123,14 @@ struct UsalsCase {
     }
 };
 
-class UsalsWriteTest : public SatelliteChunkTest, public ::testing::WithParamInterface<UsalsCase> {};
+class UsalsWriteTest : public SatelliteChunkTest,
+                       public ::testing::WithParamInterface<UsalsCase> {};
 
 TEST_P(UsalsWriteTest, RoundsHalfAwayFromZeroAndKeepsToTheRange) {
     AddSatellite("S", GetParam().degrees);
     const Bytes body = Write(WriteSatellites);
-    EXPECT_EQ(static_cast<std::int16_t>(GetU16(body, RecordStart(0, kSat) + 32)), GetParam().tenths);
+    EXPECT_EQ(static_cast<std::int16_t>(GetU16(body, RecordStart(0, kSat) + 32)),
+              GetParam().tenths);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tenths, UsalsWriteTest,
@@ -151,7 +155,9 @@ TEST_F(SatelliteChunkTest, WritesASortedTableInItsShownOrderAndTranspondersFollo
 
     const Bytes sats = Write(WriteSatellites);
     const Bytes tps = Write(WriteTransponders);
-    EXPECT_EQ(std::string(sats.begin() + RecordStart(0, kSat), sats.begin() + RecordStart(0, kSat) + 4), "Amos");
+    EXPECT_EQ(
+        std::string(sats.begin() + RecordStart(0, kSat), sats.begin() + RecordStart(0, kSat) + 4),
+        "Amos");
     EXPECT_EQ(sats[RecordStart(1, kSat)], 'H');
     EXPECT_EQ(sats[RecordStart(2, kSat)], 'T');
     EXPECT_EQ(Ints(db.SatelliteTable, SatField::N), (std::vector<std::int32_t>{1, 2, 3}));

@@ -71,7 +71,8 @@ struct BitFieldCase {
     std::vector<std::pair<FieldIndex, std::int32_t>> fields;
     std::uint32_t written;
     friend std::ostream& operator<<(std::ostream& out, const BitFieldCase& c) {
-        return out << "value 0x" << std::hex << c.read << " at record offset " << std::dec << c.offset;
+        return out << "value 0x" << std::hex << c.read << " at record offset " << std::dec
+                   << c.offset;
     }
 };
 
@@ -82,8 +83,10 @@ TEST_P(ServiceBitFieldTest, ReadsEachFieldAndWritesTheBitsBack) {
     const BitFieldCase& c = GetParam();
     Bytes body = ServiceBody({{1}});
     const std::size_t at = RecordStart(0, kSvc) + c.offset;
-    if (c.width == 1) body[at] = static_cast<std::uint8_t>(c.read);
-    else PutU16(body, at, static_cast<std::uint16_t>(c.read));
+    if (c.width == 1)
+        body[at] = static_cast<std::uint8_t>(c.read);
+    else
+        PutU16(body, at, static_cast<std::uint16_t>(c.read));
     ReadServices(rir, {tags::kTvServices, body});
     db.ServiceTable.first();
     for (const auto& [field, value] : c.fields)
@@ -94,21 +97,33 @@ TEST_P(ServiceBitFieldTest, ReadsEachFieldAndWritesTheBitsBack) {
     EXPECT_EQ(back, c.written);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ServiceBitFieldTest,
-    ::testing::Values(
-        BitFieldCase{10, 2, 0xFFFB,
-                     {{SvcField::IsAc3, 1}, {SvcField::AudioAuto, 1}, {SvcField::AudioRes, 0},
-                      {SvcField::AudioPid, 8191}},
-                     0xFFFB},
-        BitFieldCase{26, 1, 0xC6,
-                     {{SvcField::TunerNum, 2}, {SvcField::IsSkip, 1}, {SvcField::IsCas, 0},
-                      {SvcField::IsLock, 0}, {SvcField::IsRenamed, 0}, {SvcField::IsEitAvail, 3}},
-                     0xC6},
-        BitFieldCase{27, 1, 0xFF,
-                     {{SvcField::SoundMode, 7}, {SvcField::SoundLevel, 3}, {SvcField::MarkBit, 1},
-                      {SvcField::DelCheck, 1}},
-                     0x7F}));
+INSTANTIATE_TEST_SUITE_P(Fields, ServiceBitFieldTest,
+                         ::testing::Values(BitFieldCase{10,
+                                                        2,
+                                                        0xFFFB,
+                                                        {{SvcField::IsAc3, 1},
+                                                         {SvcField::AudioAuto, 1},
+                                                         {SvcField::AudioRes, 0},
+                                                         {SvcField::AudioPid, 8191}},
+                                                        0xFFFB},
+                                           BitFieldCase{26,
+                                                        1,
+                                                        0xC6,
+                                                        {{SvcField::TunerNum, 2},
+                                                         {SvcField::IsSkip, 1},
+                                                         {SvcField::IsCas, 0},
+                                                         {SvcField::IsLock, 0},
+                                                         {SvcField::IsRenamed, 0},
+                                                         {SvcField::IsEitAvail, 3}},
+                                                        0xC6},
+                                           BitFieldCase{27,
+                                                        1,
+                                                        0xFF,
+                                                        {{SvcField::SoundMode, 7},
+                                                         {SvcField::SoundLevel, 3},
+                                                         {SvcField::MarkBit, 1},
+                                                         {SvcField::DelCheck, 1}},
+                                                        0x7F}));
 
 TEST_F(ServiceChunkTest, KeepsAll32FavouriteBitsAndNamesTheCaSystem) {
     Bytes body = ServiceBody({{1, 0, 0x80010005u}});
@@ -133,9 +148,9 @@ TEST_F(ServiceChunkTest, WritesEachTypeInTableOrderWithPoolIndicesAndWrittenTran
         db.TrTable.setInt(TpField::Freq, 11000);
         db.TrTable.post();
     }
-    AddService(1, 30, "One");   // the transponder written fourth
+    AddService(1, 30, "One");  // the transponder written fourth
     AddService(0, 0, "Radio");
-    AddService(1, 10, "One");   // a name twice makes two entries
+    AddService(1, 10, "One");      // a name twice makes two entries
     AddService(-1, 0, "Untyped");  // in neither chunk
     Write(WriteTransponders);
     const Bytes tv = Write(WriteTvServices);

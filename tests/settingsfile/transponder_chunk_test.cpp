@@ -31,10 +31,12 @@ protected:
 TEST_F(TransponderChunkTest, EmptyRecordsAreSkippedButKeepTheirIndex) {
     rir.stores.TpSatMap.set(2, 77);
     ASSERT_TRUE(ReadTransponders(
-        rir, {tags::kTransponders, TransponderBody({{11000, 1}, {11100, 1}, {0, 9}, {11300, 2}, {11400, 3}})}));
+        rir, {tags::kTransponders,
+              TransponderBody({{11000, 1}, {11100, 1}, {0, 9}, {11300, 2}, {11400, 3}})}));
     EXPECT_EQ(Ints(db.TrTable, TpField::Code), (std::vector<std::int32_t>{0, 1, 3, 4}));
     EXPECT_EQ(Ints(db.TrTable, TpField::N), (std::vector<std::int32_t>{1, 2, 3, 5}));
-    EXPECT_EQ(Ints(db.TrTable, TpField::Freq), (std::vector<std::int32_t>{11000, 11100, 11300, 11400}));
+    EXPECT_EQ(Ints(db.TrTable, TpField::Freq),
+              (std::vector<std::int32_t>{11000, 11100, 11300, 11400}));
     EXPECT_EQ(rir.stores.TpSatMap.at(2), 77u);  // the empty record leaves its entry alone
     EXPECT_EQ(rir.stores.TpSatMap.at(3), 2u);
     EXPECT_EQ(db.TpFreqByCode.at(4), 11400);
@@ -106,9 +108,10 @@ TEST_F(TransponderChunkTest, WritingRenumbersNamesAndTranslatesTheSatellite) {
 }
 
 TEST_F(TransponderChunkTest, ALaterChunkKeepsItsRecordsWithoutTakingIndicesFromTheFirst) {
-    ReadTransponders(rir, {tags::kTransponders, TransponderBody({{11000, 1}, {11100, 1}, {11200, 1}})});
-    ReadTransponders(rir, {tags::kTransponders1,
-                           TransponderBody({{12000, 2}, {0, 2}, {12200, 2}, {12300, 2}})});
+    ReadTransponders(rir,
+                     {tags::kTransponders, TransponderBody({{11000, 1}, {11100, 1}, {11200, 1}})});
+    ReadTransponders(
+        rir, {tags::kTransponders1, TransponderBody({{12000, 2}, {0, 2}, {12200, 2}, {12300, 2}})});
 
     EXPECT_EQ(Ints(db.TrTable, TpField::Freq),
               (std::vector<std::int32_t>{11000, 11100, 11200, 12000, 12200, 12300}));
