@@ -13,7 +13,8 @@ namespace {
 bool sameTextNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -21,8 +22,10 @@ bool sameTextNoCase(std::string_view a, std::string_view b) {
 std::int32_t roundToInt(double value) {
     if (std::isnan(value)) return 0;
     const double rounded = std::round(value);
-    if (rounded <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    if (rounded >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (rounded <= std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
+    if (rounded >= std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(rounded);
 }
 
@@ -73,7 +76,8 @@ bool valueAsBool(const std::optional<FieldValue>& value) {
 
 double valueAsFloat(const std::optional<FieldValue>& value) {
     if (!value) return 0.0;
-    if (const auto* text = std::get_if<std::string>(&*value)) return parseFloat(*text).value_or(0.0);
+    if (const auto* text = std::get_if<std::string>(&*value))
+        return parseFloat(*text).value_or(0.0);
     return *numeric(*value);
 }
 
@@ -88,40 +92,43 @@ std::string valueAsText(const std::optional<FieldValue>& value) {
 FieldValue convertValue(const FieldValue& value, FieldType type) {
     const auto* text = std::get_if<std::string>(&value);
     switch (type) {
-    case FieldType::Integer:
-        if (text) {
-            if (const auto parsed = parseInt(*text)) return *parsed;
-            throw TableError(quoted(*text) + " is not a valid integer value");
-        }
-        return valueAsInt(value);
-    case FieldType::Boolean:
-        if (text) {
-            if (sameTextNoCase(*text, "True")) return true;
-            if (sameTextNoCase(*text, "False")) return false;
-            throw TableError(quoted(*text) + " is not a valid boolean value");
-        }
-        return valueAsBool(value);
-    case FieldType::Float:
-        if (text) {
-            if (const auto parsed = parseFloat(*text)) return *parsed;
-            throw TableError(quoted(*text) + " is not a valid floating point value");
-        }
-        return valueAsFloat(value);
-    case FieldType::Text: return valueAsText(value);
+        case FieldType::Integer:
+            if (text) {
+                if (const auto parsed = parseInt(*text)) return *parsed;
+                throw TableError(quoted(*text) + " is not a valid integer value");
+            }
+            return valueAsInt(value);
+        case FieldType::Boolean:
+            if (text) {
+                if (sameTextNoCase(*text, "True")) return true;
+                if (sameTextNoCase(*text, "False")) return false;
+                throw TableError(quoted(*text) + " is not a valid boolean value");
+            }
+            return valueAsBool(value);
+        case FieldType::Float:
+            if (text) {
+                if (const auto parsed = parseFloat(*text)) return *parsed;
+                throw TableError(quoted(*text) + " is not a valid floating point value");
+            }
+            return valueAsFloat(value);
+        case FieldType::Text:
+            return valueAsText(value);
     }
     return value;
 }
 
 FieldValue valueForField(const FieldValue& value, const FieldDef& field) {
     FieldValue converted = convertValue(value, field.type);
-    if (auto* text = std::get_if<std::string>(&converted); text && text->size() > static_cast<std::size_t>(field.size))
+    if (auto* text = std::get_if<std::string>(&converted);
+        text && text->size() > static_cast<std::size_t>(field.size))
         text->resize(static_cast<std::size_t>(field.size));
     return converted;
 }
 
 bool valueEquals(const std::optional<FieldValue>& value, std::int32_t number) {
     if (!value) return false;
-    if (const auto* text = std::get_if<std::string>(&*value)) return *text == std::to_string(number);
+    if (const auto* text = std::get_if<std::string>(&*value))
+        return *text == std::to_string(number);
     return *numeric(*value) == static_cast<double>(number);
 }
 

@@ -31,8 +31,8 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) const {
-        throw TableError("Invalid filter \"" + std::string(text_) + "\": " + what + " at position " +
-                         std::to_string(pos_ + 1));
+        throw TableError("Invalid filter \"" + std::string(text_) + "\": " + what +
+                         " at position " + std::to_string(pos_ + 1));
     }
     bool atEnd() const { return pos_ >= text_.size(); }
     void skipBlanks() {

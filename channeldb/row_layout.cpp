@@ -9,10 +9,14 @@ namespace {
 
 std::size_t storedWidth(const FieldDef& field) {
     switch (field.type) {
-    case FieldType::Integer: return sizeof(std::int32_t);
-    case FieldType::Boolean: return 1;
-    case FieldType::Float: return sizeof(double);
-    case FieldType::Text: return sizeof(std::uint16_t) + static_cast<std::size_t>(std::max(field.size, 0));
+        case FieldType::Integer:
+            return sizeof(std::int32_t);
+        case FieldType::Boolean:
+            return 1;
+        case FieldType::Float:
+            return sizeof(double);
+        case FieldType::Text:
+            return sizeof(std::uint16_t) + static_cast<std::size_t>(std::max(field.size, 0));
     }
     return 0;
 }

@@ -39,7 +39,7 @@ private:
     void grow(RowId row);
 
     std::vector<RowId> slots_;
-    std::vector<int> tree_;        // Fenwick tree, 1-based, over slot occupancy
+    std::vector<int> tree_;                // Fenwick tree, 1-based, over slot occupancy
     std::vector<std::int32_t> slotOfRow_;  // by row id; -1 when not held
     int live_ = 0;
 };

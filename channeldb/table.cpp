@@ -10,19 +10,22 @@ namespace zalvon::channeldb {
 
 namespace {
 
-void checkDefinition(const std::string& table, const std::vector<FieldDef>& fields, const TableOptions& options) {
-    if (options.autoKey &&
-        (fields.empty() || fields[0].type != FieldType::Integer || fields[0].kind != FieldKind::Stored))
-        throw std::invalid_argument("table " + table + ": an automatic key needs an integer field 0");
+void checkDefinition(const std::string& table, const std::vector<FieldDef>& fields,
+                     const TableOptions& options) {
+    if (options.autoKey && (fields.empty() || fields[0].type != FieldType::Integer ||
+                            fields[0].kind != FieldKind::Stored))
+        throw std::invalid_argument("table " + table +
+                                    ": an automatic key needs an integer field 0");
     for (const FieldDef& field : fields)
         if (field.type == FieldType::Text && field.size <= 0)
-            throw std::invalid_argument("table " + table + ": text field " + std::string(field.name) +
-                                        " needs a size");
+            throw std::invalid_argument("table " + table + ": text field " +
+                                        std::string(field.name) + " needs a size");
 }
 
 }  // namespace
 
-Table::Impl::Impl(Table& owner, std::string tableName, std::vector<FieldDef> fieldDefs, TableOptions opts)
+Table::Impl::Impl(Table& owner, std::string tableName, std::vector<FieldDef> fieldDefs,
+                  TableOptions opts)
     : self(owner),
       name(std::move(tableName)),
       fields(std::move(fieldDefs)),
@@ -60,14 +63,18 @@ void Table::Impl::goTo(RowId row, bool atStart, bool atEnd) {
 }
 
 void Table::Impl::goToFirstVisible() {
-    if (visible.size() == 0) goTo(kNoRow, true, true);
-    else goTo(visible.at(0), true, false);
+    if (visible.size() == 0)
+        goTo(kNoRow, true, true);
+    else
+        goTo(visible.at(0), true, false);
 }
 
 // After the row at `formerIndex` of the shown rows went away: the next one, or the last.
 void Table::Impl::followRemoved(int formerIndex) {
-    if (visible.size() == 0) goTo(kNoRow, true, true);
-    else goTo(visible.at(std::clamp(formerIndex, 0, visible.size() - 1)), false, false);
+    if (visible.size() == 0)
+        goTo(kNoRow, true, true);
+    else
+        goTo(visible.at(std::clamp(formerIndex, 0, visible.size() - 1)), false, false);
 }
 
 Table::Table(std::string name, std::vector<FieldDef> fields, TableOptions options)
@@ -86,7 +93,8 @@ const TableOptions& Table::options() const { return impl_->options; }
 void Table::bindLookup(FieldIndex field, const Table& lookup) {
     impl_->checkField(field);
     const FieldDef& def = impl_->def(field);
-    Impl::LookupBinding binding{&lookup, impl_->fieldIndex(def.keyField), lookup.fieldIndex(def.lookupKeyField),
+    Impl::LookupBinding binding{&lookup, impl_->fieldIndex(def.keyField),
+                                lookup.fieldIndex(def.lookupKeyField),
                                 lookup.fieldIndex(def.lookupResultField)};
     if (def.kind != FieldKind::Lookup || binding.keyField < 0 || binding.lookupKeyField < 0 ||
         binding.resultField < 0)
@@ -112,7 +120,9 @@ std::string Table::asText(FieldIndex field) const { return valueAsText(value(fie
 void Table::setInt(FieldIndex field, std::int32_t value) { impl_->setValue(field, value); }
 void Table::setBool(FieldIndex field, bool value) { impl_->setValue(field, value); }
 void Table::setFloat(FieldIndex field, double value) { impl_->setValue(field, value); }
-void Table::setText(FieldIndex field, std::string_view value) { impl_->setValue(field, std::string(value)); }
+void Table::setText(FieldIndex field, std::string_view value) {
+    impl_->setValue(field, std::string(value));
+}
 
 void Table::append() { impl_->append(); }
 void Table::edit() { impl_->edit(); }
@@ -132,8 +142,10 @@ void Table::next() {
     Impl& d = *impl_;
     d.checkBrowseMode();
     const int index = d.currentVisibleIndex();
-    if (index < 0 || index + 1 >= d.visible.size()) d.eof = true;
-    else d.goTo(d.visible.at(index + 1), false, false);
+    if (index < 0 || index + 1 >= d.visible.size())
+        d.eof = true;
+    else
+        d.goTo(d.visible.at(index + 1), false, false);
     d.scrolled();
 }
 
@@ -141,16 +153,20 @@ void Table::prior() {
     Impl& d = *impl_;
     d.checkBrowseMode();
     const int index = d.currentVisibleIndex();
-    if (index <= 0) d.bof = true;
-    else d.goTo(d.visible.at(index - 1), false, false);
+    if (index <= 0)
+        d.bof = true;
+    else
+        d.goTo(d.visible.at(index - 1), false, false);
     d.scrolled();
 }
 
 void Table::last() {
     Impl& d = *impl_;
     d.checkBrowseMode();
-    if (d.visible.size() == 0) d.goTo(kNoRow, true, true);
-    else d.goTo(d.visible.at(d.visible.size() - 1), false, true);
+    if (d.visible.size() == 0)
+        d.goTo(kNoRow, true, true);
+    else
+        d.goTo(d.visible.at(d.visible.size() - 1), false, true);
     d.scrolled();
 }
 
@@ -199,8 +215,10 @@ void Table::moveRow(int fromPosition, int toPosition) {
     const auto from = rows.begin() + (fromPosition - 1);
     const auto to = rows.begin() + (toPosition - 1);
     const RowId moved = *from;
-    if (from < to) std::rotate(from, from + 1, to + 1);
-    else std::rotate(to, from, from + 1);
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
     d.rowOrder.assign(rows);
     d.updateVisibility(moved, true);
     d.notifyReset();
@@ -220,7 +238,8 @@ void Table::sortBy(const std::vector<FieldIndex>& fields, bool descending) {
     d.sortKeys.clear();
     for (RowId row : rows) d.storeSortKey(row);
     // The rows come in row order, so a stable sort keeps equal keys in it.
-    std::stable_sort(rows.begin(), rows.end(), [&](RowId a, RowId b) { return d.compareSortKeys(a, b) < 0; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](RowId a, RowId b) { return d.compareSortKeys(a, b) < 0; });
     d.sortOrder.assign(rows);
     d.sorted = true;
     d.reorderVisible();
@@ -285,7 +304,9 @@ void Table::goToVisible(int visibleIndex) {
     Impl& d = *impl_;
     d.checkBrowseMode();
     // A view that follows the current row calls back with it; that is no move.
-    if (visibleIndex < 0 || visibleIndex >= d.visible.size() || visibleIndex == d.currentVisibleIndex()) return;
+    if (visibleIndex < 0 || visibleIndex >= d.visible.size() ||
+        visibleIndex == d.currentVisibleIndex())
+        return;
     d.goTo(d.visible.at(visibleIndex), false, false);
     d.scrolled();
 }
@@ -303,7 +324,8 @@ std::string Table::displayTextAt(int visibleIndex, FieldIndex field) const {
 
 void Table::attachDataSource(DataSource* source) {
     auto& sources = impl_->sources;
-    if (std::find(sources.begin(), sources.end(), source) == sources.end()) sources.push_back(source);
+    if (std::find(sources.begin(), sources.end(), source) == sources.end())
+        sources.push_back(source);
     if (impl_->disableCount == 0) source->notifyReset();
 }
 

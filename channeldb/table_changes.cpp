@@ -47,8 +47,10 @@ void Table::Impl::post() {
         if (holder != rowByCode.end() && (posting == State::Insert || holder->second != editRow))
             throw TableError(std::string(kDuplicateKeyError));
     }
-    if (posting == State::Insert) storeNewRow();
-    else storeEditedRow();
+    if (posting == State::Insert)
+        storeNewRow();
+    else
+        storeEditedRow();
 }
 
 void Table::Impl::noteCode(RowId row) {
@@ -80,7 +82,8 @@ void Table::Impl::storeNewRow() {
     // A new row the filter hides is stored but not shown; the cursor goes back.
     if (currentBeforeInsert != kNoRow && visible.contains(currentBeforeInsert))
         goTo(currentBeforeInsert, false, false);
-    else goToFirstVisible();
+    else
+        goToFirstVisible();
     notifyReset();
     scrolled();
 }
@@ -118,7 +121,8 @@ void Table::Impl::cancel() {
     if (!wasInsert) return;
     if (currentBeforeInsert != kNoRow && visible.contains(currentBeforeInsert))
         goTo(currentBeforeInsert, false, false);
-    else goToFirstVisible();
+    else
+        goToFirstVisible();
     scrolled();
 }
 

@@ -42,7 +42,8 @@ bool Table::Impl::sortsBefore(RowId a, RowId b) const {
 
 void Table::Impl::sortRows(std::vector<RowId>& rows) {
     const RowSequence& by = order();
-    std::sort(rows.begin(), rows.end(), [&](RowId a, RowId b) { return by.slotOf(a) < by.slotOf(b); });
+    std::sort(rows.begin(), rows.end(),
+              [&](RowId a, RowId b) { return by.slotOf(a) < by.slotOf(b); });
 }
 
 void Table::Impl::reorderVisible() {
@@ -63,8 +64,8 @@ bool Table::Impl::placeInSortOrder(RowId row, bool isNew) {
     if (!storeSortKey(row) && !isNew) return false;
     std::vector<RowId> rows = sortOrder.rows();
     std::erase(rows, row);
-    const auto place =
-        std::lower_bound(rows.begin(), rows.end(), row, [&](RowId a, RowId b) { return sortsBefore(a, b); });
+    const auto place = std::lower_bound(rows.begin(), rows.end(), row,
+                                        [&](RowId a, RowId b) { return sortsBefore(a, b); });
     rows.insert(place, row);
     sortOrder.assign(rows);
     return true;
@@ -87,8 +88,9 @@ void Table::Impl::updateVisibility(RowId row, bool placeChanged) {
     std::erase(rows, row);
     if (passes) {
         const RowSequence& by = order();
-        const auto place = std::lower_bound(rows.begin(), rows.end(), row,
-                                            [&](RowId a, RowId b) { return by.slotOf(a) < by.slotOf(b); });
+        const auto place = std::lower_bound(rows.begin(), rows.end(), row, [&](RowId a, RowId b) {
+            return by.slotOf(a) < by.slotOf(b);
+        });
         rows.insert(place, row);
     }
     visible.assign(rows);
@@ -111,7 +113,8 @@ void Table::Impl::noteIndexedValues(RowId row, const std::byte* before) {
     for (auto& [field, index] : equalityIndexes) {
         if (layout.isNull(record, field)) continue;
         const std::int32_t value = layout.getInt(record, field);
-        if (before && !layout.isNull(before, field) && layout.getInt(before, field) == value) continue;
+        if (before && !layout.isNull(before, field) && layout.getInt(before, field) == value)
+            continue;
         index.add(value, row);
     }
 }
@@ -127,7 +130,8 @@ void Table::Impl::rebuildVisible() {
         const std::int32_t value = indexed->value;
         rows = equalityIndex(field).rowsWith(value, [&](RowId row) {
             const std::byte* record = store.record(row);
-            return store.alive(row) && !layout.isNull(record, field) && layout.getInt(record, field) == value;
+            return store.alive(row) && !layout.isNull(record, field) &&
+                   layout.getInt(record, field) == value;
         });
         std::erase_if(rows, [&](RowId row) { return !passesFilter(row); });
         sortRows(rows);

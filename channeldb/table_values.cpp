@@ -24,11 +24,14 @@ std::string cannotModify(const FieldDef& field) {
 class Table::Impl::CalcRowImpl : public CalcRow {
 public:
     CalcRowImpl(const Impl& impl, const std::byte* record)
-        : impl_(impl), record_(record, record + impl.store.recordSize()), calculated_(impl.fields.size()) {}
+        : impl_(impl),
+          record_(record, record + impl.store.recordSize()),
+          calculated_(impl.fields.size()) {}
 
     std::optional<FieldValue> value(FieldIndex field) const {
         impl_.checkField(field);
-        if (impl_.def(field).kind == FieldKind::Calculated) return calculated_[static_cast<std::size_t>(field)];
+        if (impl_.def(field).kind == FieldKind::Calculated)
+            return calculated_[static_cast<std::size_t>(field)];
         return impl_.readValue(record_.data(), field);
     }
 
@@ -69,25 +72,34 @@ const std::byte* Table::Impl::currentRecord() const {
 std::optional<FieldValue> Table::Impl::readValue(const std::byte* record, FieldIndex field) const {
     if (!record) return std::nullopt;
     switch (def(field).kind) {
-    case FieldKind::Stored: return storedValue(record, field);
-    case FieldKind::Lookup: return lookupValue(record, field);
-    case FieldKind::Calculated: return calculatedValue(record, field);
+        case FieldKind::Stored:
+            return storedValue(record, field);
+        case FieldKind::Lookup:
+            return lookupValue(record, field);
+        case FieldKind::Calculated:
+            return calculatedValue(record, field);
     }
     return std::nullopt;
 }
 
-std::optional<FieldValue> Table::Impl::storedValue(const std::byte* record, FieldIndex field) const {
+std::optional<FieldValue> Table::Impl::storedValue(const std::byte* record,
+                                                   FieldIndex field) const {
     if (layout.isNull(record, field)) return std::nullopt;
     switch (def(field).type) {
-    case FieldType::Integer: return layout.getInt(record, field);
-    case FieldType::Boolean: return layout.getBool(record, field);
-    case FieldType::Float: return layout.getFloat(record, field);
-    case FieldType::Text: return std::string(layout.getText(record, field));
+        case FieldType::Integer:
+            return layout.getInt(record, field);
+        case FieldType::Boolean:
+            return layout.getBool(record, field);
+        case FieldType::Float:
+            return layout.getFloat(record, field);
+        case FieldType::Text:
+            return std::string(layout.getText(record, field));
     }
     return std::nullopt;
 }
 
-std::optional<FieldValue> Table::Impl::lookupValue(const std::byte* record, FieldIndex field) const {
+std::optional<FieldValue> Table::Impl::lookupValue(const std::byte* record,
+                                                   FieldIndex field) const {
     const LookupBinding& binding = lookups[static_cast<std::size_t>(field)];
     if (!binding.table) return std::nullopt;
     const std::optional<FieldValue> key = readValue(record, binding.keyField);
@@ -95,12 +107,14 @@ std::optional<FieldValue> Table::Impl::lookupValue(const std::byte* record, Fiel
     const Impl& target = *binding.table->impl_;
     const RowId row = target.findRow(binding.lookupKeyField, valueAsInt(key));
     if (row == kNoRow) return std::nullopt;
-    const std::optional<FieldValue> result = target.readValue(target.store.record(row), binding.resultField);
+    const std::optional<FieldValue> result =
+        target.readValue(target.store.record(row), binding.resultField);
     if (!result) return std::nullopt;
     return valueForField(*result, def(field));
 }
 
-std::optional<FieldValue> Table::Impl::calculatedValue(const std::byte* record, FieldIndex field) const {
+std::optional<FieldValue> Table::Impl::calculatedValue(const std::byte* record,
+                                                       FieldIndex field) const {
     if (!self.onCalcFields) return std::nullopt;
     CalcRowImpl row(*this, record);
     self.onCalcFields(row);
@@ -114,10 +128,14 @@ void Table::Impl::checkWritable(FieldIndex field) const {
 
 void Table::Impl::writeValue(std::byte* record, FieldIndex field, const FieldValue& value) const {
     const FieldValue converted = convertValue(value, def(field).type);
-    if (const auto* i = std::get_if<std::int32_t>(&converted)) layout.setInt(record, field, *i);
-    else if (const auto* b = std::get_if<bool>(&converted)) layout.setBool(record, field, *b);
-    else if (const auto* d = std::get_if<double>(&converted)) layout.setFloat(record, field, *d);
-    else layout.setText(record, field, std::get<std::string>(converted));
+    if (const auto* i = std::get_if<std::int32_t>(&converted))
+        layout.setInt(record, field, *i);
+    else if (const auto* b = std::get_if<bool>(&converted))
+        layout.setBool(record, field, *b);
+    else if (const auto* d = std::get_if<double>(&converted))
+        layout.setFloat(record, field, *d);
+    else
+        layout.setText(record, field, std::get<std::string>(converted));
 }
 
 // First row in row order whose field equals `key`; the automatic key is found by its index.
@@ -139,7 +157,8 @@ bool Table::Impl::passesFilter(RowId row) const {
     const std::byte* record = store.record(row);
     for (const FilterComparison& c : filter) {
         if (layout.isStored(c.field) && def(c.field).type == FieldType::Integer) {
-            if (layout.isNull(record, c.field) || layout.getInt(record, c.field) != c.value) return false;
+            if (layout.isNull(record, c.field) || layout.getInt(record, c.field) != c.value)
+                return false;
         } else if (!valueEquals(readValue(record, c.field), c.value)) {
             return false;
         }

@@ -22,8 +22,9 @@ FieldDef intField(std::string_view name) {
 }
 
 std::unique_ptr<Table> keyedTable(const char* name) {
-    return std::make_unique<Table>(name, std::vector<FieldDef>{intField("Code"), intField("Owner"),
-                                                                intField("Group"), intField("Mark")},
+    return std::make_unique<Table>(name,
+                                   std::vector<FieldDef>{intField("Code"), intField("Owner"),
+                                                         intField("Group"), intField("Mark")},
                                    TableOptions{.autoKey = true, .filterSwitch = true});
 }
 
@@ -46,7 +47,8 @@ void BM_EqualityFilterAndWalk(benchmark::State& state) {
     for (auto _ : state) {
         table->setFilterText("Owner = " + std::to_string(owner));
         owner = (owner + 97) % rows;
-        for (table->first(); !table->eof(); table->next()) benchmark::DoNotOptimize(table->asInt(Group));
+        for (table->first(); !table->eof(); table->next())
+            benchmark::DoNotOptimize(table->asInt(Group));
     }
 }
 

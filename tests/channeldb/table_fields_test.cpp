@@ -35,7 +35,8 @@ std::vector<FieldDef> channelFields() {
 class FieldKindsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (auto [code, name] : std::vector<std::pair<int, const char*>>{{0, "Stereo"}, {1, "Mono"}}) {
+        for (auto [code, name] :
+             std::vector<std::pair<int, const char*>>{{0, "Stereo"}, {1, "Mono"}}) {
             modes.append();
             modes.setInt(0, code);
             modes.setText(1, name);
@@ -116,7 +117,8 @@ TEST_F(FieldKindsTest, CalculatedAndLookupFieldsFilterAndSort) {
     EXPECT_EQ(walk(channels), (std::vector<std::int32_t>{1}));
     channels.setFilterText("");
     channels.sortBy({ChannelField::Label, ChannelField::Doubled}, false);
-    EXPECT_EQ(walk(channels), (std::vector<std::int32_t>{1, 0, 2})) << "\"sat-\" before \"tp-l\", then by Doubled";
+    EXPECT_EQ(walk(channels), (std::vector<std::int32_t>{1, 0, 2}))
+        << "\"sat-\" before \"tp-l\", then by Doubled";
     channels.sortBy({ChannelField::OwnerName}, true);
     EXPECT_EQ(walk(channels), (std::vector<std::int32_t>{0, 2, 1})) << "Beta, Beta, Alpha";
 }

@@ -39,21 +39,16 @@ TEST_P(AcceptedFilterTest, ShowsTheRowsThatMatch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AcceptedFilterTest,
-    ::testing::Values(AcceptedCase{"", {0, 1, 2, 3, 4}},
-                      AcceptedCase{"   ", {0, 1, 2, 3, 4}},
-                      AcceptedCase{"Group=1", {0, 1, 3}},
-                      AcceptedCase{"group = 1", {0, 1, 3}},
+    ::testing::Values(AcceptedCase{"", {0, 1, 2, 3, 4}}, AcceptedCase{"   ", {0, 1, 2, 3, 4}},
+                      AcceptedCase{"Group=1", {0, 1, 3}}, AcceptedCase{"group = 1", {0, 1, 3}},
                       AcceptedCase{" GROUP =1 ", {0, 1, 3}},
                       AcceptedCase{"Group=1 and Kind = 1", {0}},
                       AcceptedCase{"Group=1 AND Kind=0", {1}},
                       AcceptedCase{"Group=1  and  Kind=0", {1}},
-                      AcceptedCase{"Kind=1 and Group = -3", {4}},
-                      AcceptedCase{"Kind=1", {0, 2, 4}},
+                      AcceptedCase{"Kind=1 and Group = -3", {4}}, AcceptedCase{"Kind=1", {0, 2, 4}},
                       AcceptedCase{"Kind=0", {1}},  // never-set Kind matches neither 0 nor 1
-                      AcceptedCase{"Group=1 and Group=2", {}},
-                      AcceptedCase{"Name=0", {}},
-                      AcceptedCase{"Code=2", {2}},
-                      AcceptedCase{"Code = 9", {}}));
+                      AcceptedCase{"Group=1 and Group=2", {}}, AcceptedCase{"Name=0", {}},
+                      AcceptedCase{"Code=2", {2}}, AcceptedCase{"Code = 9", {}}));
 
 struct RefusedCase {
     const char* text;
@@ -76,20 +71,20 @@ TEST_P(RefusedFilterTest, IsRefusedAndTheOldFilterStays) {
     EXPECT_EQ(walk(items), (Codes{0, 2, 4}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, RefusedFilterTest,
-    ::testing::Values(RefusedCase{"SatIdx=3", "field 'SatIdx' not found"},
-                      RefusedCase{"Group=", "decimal integer expected"},
-                      RefusedCase{"Group 1", "\"=\" expected"},
-                      RefusedCase{"=1", "field name expected"},
-                      RefusedCase{"Group=x", "decimal integer expected"},
-                      RefusedCase{"Group=1.5", "unexpected character"},
-                      RefusedCase{"Group=1and Kind=1", "unexpected character"},
-                      RefusedCase{"Group=1 andKind=1", "\"and\" expected"},
-                      RefusedCase{"Group=1 or Kind=1", "\"and\" expected"},
-                      RefusedCase{"Group=1 and", "\"and\" expected"},
-                      RefusedCase{"Group=1 and ", "field name expected"},
-                      RefusedCase{"Group=99999999999", "number out of range"}));
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedFilterTest,
+                         ::testing::Values(RefusedCase{"SatIdx=3", "field 'SatIdx' not found"},
+                                           RefusedCase{"Group=", "decimal integer expected"},
+                                           RefusedCase{"Group 1", "\"=\" expected"},
+                                           RefusedCase{"=1", "field name expected"},
+                                           RefusedCase{"Group=x", "decimal integer expected"},
+                                           RefusedCase{"Group=1.5", "unexpected character"},
+                                           RefusedCase{"Group=1and Kind=1", "unexpected character"},
+                                           RefusedCase{"Group=1 andKind=1", "\"and\" expected"},
+                                           RefusedCase{"Group=1 or Kind=1", "\"and\" expected"},
+                                           RefusedCase{"Group=1 and", "\"and\" expected"},
+                                           RefusedCase{"Group=1 and ", "field name expected"},
+                                           RefusedCase{"Group=99999999999",
+                                                       "number out of range"}));
 
 TEST_F(FilterTest, NewFilterMakesTheFirstPassingRowCurrent) {
     items.last();
@@ -119,14 +114,16 @@ TEST_F(FilterTest, PostedRowsJoinOrLeaveTheFilteredView) {
     items.locate(ItemField::Code, 1);
     items.setInt(ItemField::Group, 9);
     items.post();
-    EXPECT_EQ(items.asInt(ItemField::Code), 3) << "the row that left the view hands over to the next";
+    EXPECT_EQ(items.asInt(ItemField::Code), 3)
+        << "the row that left the view hands over to the next";
     EXPECT_EQ(walk(items), (Codes{0, 3, 5}));
 
     items.setFilterText("Group=9");
     items.setInt(ItemField::Group, 1);
     items.post();
     items.setFilterText("Group=1");
-    EXPECT_EQ(walk(items), (Codes{0, 1, 3, 5})) << "a row that joins again keeps its place in row order";
+    EXPECT_EQ(walk(items), (Codes{0, 1, 3, 5}))
+        << "a row that joins again keeps its place in row order";
 }
 
 TEST(FilterSwitchOff, FilterTextIsKeptButHidesNothing) {

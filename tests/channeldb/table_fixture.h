@@ -29,8 +29,12 @@ inline FieldDef field(std::string_view name, FieldType type = FieldType::Integer
 }
 
 inline std::vector<FieldDef> itemFields() {
-    return {field("Code"),           field("N"),     field("Name", FieldType::Text, 8),
-            field("Flag", FieldType::Boolean), field("Ratio", FieldType::Float), field("Group"),
+    return {field("Code"),
+            field("N"),
+            field("Name", FieldType::Text, 8),
+            field("Flag", FieldType::Boolean),
+            field("Ratio", FieldType::Float),
+            field("Group"),
             field("Kind")};
 }
 
@@ -38,7 +42,8 @@ inline TableOptions keyedFiltered() { return {.autoKey = true, .filterSwitch = t
 
 // Appends one row; a field given as nullopt is left unset.
 inline std::int32_t addItem(Table& table, std::optional<std::int32_t> group,
-                            std::optional<std::int32_t> kind = std::nullopt, std::string_view name = {}) {
+                            std::optional<std::int32_t> kind = std::nullopt,
+                            std::string_view name = {}) {
     table.append();
     const std::int32_t code = table.asInt(ItemField::Code);
     if (group) table.setInt(ItemField::Group, *group);

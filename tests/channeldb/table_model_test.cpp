@@ -30,12 +30,14 @@ public:
     std::optional<bool> sortDescending;  // by Group, when set
 
     bool passes(const ModelRow& row) const {
-        return (!groupFilter || row.group == *groupFilter) && (!kindFilter || row.kind == kindFilter);
+        return (!groupFilter || row.group == *groupFilter) &&
+               (!kindFilter || row.kind == kindFilter);
     }
 
     std::vector<std::int32_t> visibleCodes() const {
         std::vector<ModelRow> shown;
-        std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown), [&](const ModelRow& r) { return passes(r); });
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(shown),
+                     [&](const ModelRow& r) { return passes(r); });
         if (sortDescending)
             std::stable_sort(shown.begin(), shown.end(), [&](const ModelRow& a, const ModelRow& b) {
                 return *sortDescending ? a.group > b.group : a.group < b.group;
@@ -46,7 +48,8 @@ public:
     }
 
     ModelRow& byCode(std::int32_t code) {
-        return *std::find_if(rows.begin(), rows.end(), [&](const ModelRow& r) { return r.code == code; });
+        return *std::find_if(rows.begin(), rows.end(),
+                             [&](const ModelRow& r) { return r.code == code; });
     }
 };
 
@@ -61,7 +64,8 @@ public:
         std::ostringstream what;
         if (choice < 40) {
             const std::int32_t group = pick(5);
-            const std::optional<std::int32_t> kind = pick(4) == 0 ? std::nullopt : std::optional(pick(2));
+            const std::optional<std::int32_t> kind =
+                pick(4) == 0 ? std::nullopt : std::optional(pick(2));
             const std::int32_t code = addItem(table_, group, kind);
             model_.rows.push_back({code, group, kind});
             what << "append code " << code << " group " << group;
@@ -77,12 +81,16 @@ public:
             const int index = pick(static_cast<int>(shown.size()));
             table_.goToVisible(index);
             table_.remove();
-            std::erase_if(model_.rows, [&](const ModelRow& r) { return r.code == shown[static_cast<std::size_t>(index)]; });
+            std::erase_if(model_.rows, [&](const ModelRow& r) {
+                return r.code == shown[static_cast<std::size_t>(index)];
+            });
             const std::vector<std::int32_t> after = model_.visibleCodes();
             what << "remove visible " << index;
             if (!after.empty()) {
-                const auto expected = after[std::min<std::size_t>(static_cast<std::size_t>(index), after.size() - 1)];
-                EXPECT_EQ(table_.asInt(ItemField::Code), expected) << what.str() << ": wrong current row";
+                const auto expected =
+                    after[std::min<std::size_t>(static_cast<std::size_t>(index), after.size() - 1)];
+                EXPECT_EQ(table_.asInt(ItemField::Code), expected)
+                    << what.str() << ": wrong current row";
             }
         } else if (choice < 85) {
             setFilter(what);
@@ -122,19 +130,21 @@ private:
         model_.kindFilter.reset();
         std::string text;
         switch (pick(4)) {
-        case 0: break;
-        case 1:
-            model_.groupFilter = pick(5);
-            text = "Group=" + std::to_string(*model_.groupFilter);
-            break;
-        case 2:
-            model_.kindFilter = pick(2);
-            text = "Kind = " + std::to_string(*model_.kindFilter);
-            break;
-        default:
-            model_.groupFilter = pick(5);
-            model_.kindFilter = pick(2);
-            text = "Group=" + std::to_string(*model_.groupFilter) + " and Kind=" + std::to_string(*model_.kindFilter);
+            case 0:
+                break;
+            case 1:
+                model_.groupFilter = pick(5);
+                text = "Group=" + std::to_string(*model_.groupFilter);
+                break;
+            case 2:
+                model_.kindFilter = pick(2);
+                text = "Kind = " + std::to_string(*model_.kindFilter);
+                break;
+            default:
+                model_.groupFilter = pick(5);
+                model_.kindFilter = pick(2);
+                text = "Group=" + std::to_string(*model_.groupFilter) +
+                       " and Kind=" + std::to_string(*model_.kindFilter);
         }
         table_.setFilterText(text);
         what << "filter \"" << text << "\"";

@@ -122,17 +122,16 @@ TEST_P(MoveRowTest, RowOrderAfterMove) {
     EXPECT_EQ(walk(table), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MoveRowTest,
-    ::testing::Values(MoveCase{"TwoToFive", 2, 5, {0, 2, 3, 4, 1, 5}},
-                      MoveCase{"FiveToTwo", 5, 2, {0, 4, 1, 2, 3, 5}},
-                      MoveCase{"FirstToLast", 1, 6, {1, 2, 3, 4, 5, 0}},
-                      MoveCase{"LastToFirst", 6, 1, {5, 0, 1, 2, 3, 4}},
-                      MoveCase{"SamePlace", 3, 3, {0, 1, 2, 3, 4, 5}},
-                      MoveCase{"TargetBeyondEnd", 2, 7, {0, 1, 2, 3, 4, 5}},
-                      MoveCase{"TargetZero", 2, 0, {0, 1, 2, 3, 4, 5}},
-                      MoveCase{"SourceBeyondEnd", 7, 1, {0, 1, 2, 3, 4, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MoveRowTest,
+                         ::testing::Values(MoveCase{"TwoToFive", 2, 5, {0, 2, 3, 4, 1, 5}},
+                                           MoveCase{"FiveToTwo", 5, 2, {0, 4, 1, 2, 3, 5}},
+                                           MoveCase{"FirstToLast", 1, 6, {1, 2, 3, 4, 5, 0}},
+                                           MoveCase{"LastToFirst", 6, 1, {5, 0, 1, 2, 3, 4}},
+                                           MoveCase{"SamePlace", 3, 3, {0, 1, 2, 3, 4, 5}},
+                                           MoveCase{"TargetBeyondEnd", 2, 7, {0, 1, 2, 3, 4, 5}},
+                                           MoveCase{"TargetZero", 2, 0, {0, 1, 2, 3, 4, 5}},
+                                           MoveCase{"SourceBeyondEnd", 7, 1, {0, 1, 2, 3, 4, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemTableTest, MoveCountsHiddenRowsAndKeepsTheCurrentRow) {
     for (int i = 0; i < 6; ++i) addItem(items, i % 2);
@@ -170,7 +169,8 @@ TEST_F(ItemTableTest, SortByFieldsInBothDirectionsAndBack) {
 }
 
 TEST_F(ItemTableTest, SortByTextComparesBytes) {
-    for (const char* name : {"b", "\xC0", "a", "B"}) addItem(items, 0, 0, name);  // \xC0 is Cyrillic A
+    for (const char* name : {"b", "\xC0", "a", "B"})
+        addItem(items, 0, 0, name);  // \xC0 is Cyrillic A
     items.sortBy({ItemField::Name}, false);
     EXPECT_EQ(walk(items), (Codes{3, 2, 0, 1}));
 }

@@ -14,7 +14,9 @@ using Heard = std::vector<std::string>;
 class RecordingView : public TableListener {
 public:
     void tableReset() override { heard.push_back("reset"); }
-    void rowChanged(int visibleIndex) override { heard.push_back("row " + std::to_string(visibleIndex)); }
+    void rowChanged(int visibleIndex) override {
+        heard.push_back("row " + std::to_string(visibleIndex));
+    }
     void currentRowChanged(int visibleIndex) override {
         heard.push_back("current " + std::to_string(visibleIndex));
     }
