@@ -53,13 +53,14 @@ std::optional<double> numeric(const FieldValue& value) {
     return std::nullopt;
 }
 
-}  // namespace
-
+// The shortest decimal that reads back as the same number, e.g. "-12.3".
 std::string formatFloat(double value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
+
+}  // namespace
 
 std::int32_t valueAsInt(const std::optional<FieldValue>& value) {
     if (!value) return 0;

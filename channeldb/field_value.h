@@ -12,8 +12,6 @@
 
 namespace zalvon::channeldb {
 
-std::string formatFloat(double value);
-
 // Never-set values read as 0, false or the empty text.
 std::int32_t valueAsInt(const std::optional<FieldValue>& value);
 bool valueAsBool(const std::optional<FieldValue>& value);

@@ -45,11 +45,6 @@ bool RowLayout::isNull(const std::byte* record, FieldIndex field) const {
     return (std::to_integer<unsigned>(record[s.nullBit / 8]) & (1u << (s.nullBit % 8))) == 0;
 }
 
-void RowLayout::setNull(std::byte* record, FieldIndex field) const {
-    const Slot& s = slot(field);
-    if (s.stored) record[s.nullBit / 8] &= ~std::byte(1u << (s.nullBit % 8));
-}
-
 void RowLayout::markSet(std::byte* record, const Slot& s) const {
     record[s.nullBit / 8] |= std::byte(1u << (s.nullBit % 8));
 }

@@ -21,7 +21,6 @@ public:
     bool isStored(FieldIndex field) const { return slots_[static_cast<std::size_t>(field)].stored; }
 
     bool isNull(const std::byte* record, FieldIndex field) const;
-    void setNull(std::byte* record, FieldIndex field) const;
     std::int32_t getInt(const std::byte* record, FieldIndex field) const;
     bool getBool(const std::byte* record, FieldIndex field) const;
     double getFloat(const std::byte* record, FieldIndex field) const;
