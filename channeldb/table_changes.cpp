@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "channeldb/table_impl.h"
 
@@ -12,7 +13,11 @@ void Table::Impl::append() {
     checkBrowseMode();
     currentBeforeInsert = current;
     pending.assign(store.recordSize(), std::byte{0});
-    if (options.autoKey) layout.setInt(pending.data(), kCodeField, codeMark + 1);
+    // At the top of the range the drawn Code repeats the mark and its post is refused.
+    if (options.autoKey)
+        layout.setInt(
+            pending.data(), kCodeField,
+            codeMark == std::numeric_limits<std::int32_t>::max() ? codeMark : codeMark + 1);
     state = State::Insert;
     bof = eof = false;
     if (self.onAfterInsert) self.onAfterInsert(self);

@@ -171,6 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"AfterEmpty", {}, 4, {}, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ItemTableTest, CodeAtTheTopOfTheRangeIsNotExceeded) {
+    items.append();
+    items.setInt(ItemField::Code, 2147483647);
+    items.post();
+    items.append();
+    EXPECT_EQ(items.asInt(ItemField::Code), 2147483647);
+    EXPECT_THROW(items.post(), TableError) << "no wrap-around to a negative Code";
+}
+
 TEST_F(ItemTableTest, CancelledAppendDoesNotRaiseTheMark) {
     addItem(items, 0);
     items.append();
