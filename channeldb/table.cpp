@@ -17,7 +17,7 @@ void checkDefinition(const std::string& table, const std::vector<FieldDef>& fiel
         throw std::invalid_argument("table " + table +
                                     ": an automatic key needs an integer field 0");
     for (const FieldDef& field : fields)
-        if (field.type == FieldType::Text && field.size <= 0)
+        if (field.type == FieldType::Text && (field.size <= 0 || field.size > 65535))
             throw std::invalid_argument("table " + table + ": text field " +
                                         std::string(field.name) + " needs a size");
 }
