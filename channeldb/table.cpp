@@ -19,7 +19,7 @@ void checkDefinition(const std::string& table, const std::vector<FieldDef>& fiel
     for (const FieldDef& field : fields)
         if (field.type == FieldType::Text && (field.size <= 0 || field.size > 65535))
             throw std::invalid_argument("table " + table + ": text field " +
-                                        std::string(field.name) + " needs a size");
+                                        std::string(field.name) + " needs a size from 1 to 65535");
 }
 
 }  // namespace
