@@ -33,13 +33,8 @@ TEST_P(FavGroupSizeTest, MakesOneGroupPerWholeSlotAndKeepsTheRestOfTheBlock) {
     Bytes data = Filled(c.held, 0x61);
     ASSERT_TRUE(ReadFavGroups(rir, {tags::kFavGroups, GroupBody(c.size, data)}));
     EXPECT_EQ(db.GroupFavTable.recordCount(), c.groups);
-    std::vector<std::int32_t> codes, numbers;
-    for (int g = 0; g < c.groups; ++g) {
-        codes.push_back(g);
-        numbers.push_back(g + 1);
-    }
-    EXPECT_EQ(Ints(db.GroupFavTable, GroupField::Code), codes);
-    EXPECT_EQ(Ints(db.GroupFavTable, GroupField::N), numbers);
+    EXPECT_EQ(Ints(db.GroupFavTable, GroupField::Code), Numbers(0, c.groups));
+    EXPECT_EQ(Ints(db.GroupFavTable, GroupField::N), Numbers(1, c.groups));
     const std::size_t copied = std::min<std::size_t>({c.size, c.held, 2048});
     for (std::size_t i = 0; i < 2048; ++i)
         ASSERT_EQ(rir.FavGroupBlock[i], i < copied ? data[i] : 0x33) << "block byte " << i;

@@ -28,6 +28,13 @@ inline void PutText(Bytes& bytes, std::size_t offset, std::string_view text) {
     std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+// first, first + 1, ... : `count` numbers.
+inline std::vector<std::int32_t> Numbers(std::int32_t first, int count) {
+    std::vector<std::int32_t> numbers;
+    for (int i = 0; i < count; ++i) numbers.push_back(first + i);
+    return numbers;
+}
+
 class RecordChunkTest : public RirFixture {
 protected:
     // Runs a writer on a place full of stale bytes, as the write image holds after an earlier

@@ -39,13 +39,8 @@ TEST_P(SatelliteCountTest, ReadsAtMost250WholeRecords) {
     body.push_back(0x41);  // a partial record after the last whole one is not read
     ASSERT_TRUE(ReadSatellites(rir, {tags::kSatellites, body}));
     ASSERT_EQ(db.SatelliteTable.recordCount(), c.rows);
-    std::vector<std::int32_t> codes, numbers;
-    for (int i = 0; i < c.rows; ++i) {
-        codes.push_back(i);
-        numbers.push_back(i + 1);
-    }
-    EXPECT_EQ(Ints(db.SatelliteTable, SatField::Code), codes);
-    EXPECT_EQ(Ints(db.SatelliteTable, SatField::N), numbers);
+    EXPECT_EQ(Ints(db.SatelliteTable, SatField::Code), Numbers(0, c.rows));
+    EXPECT_EQ(Ints(db.SatelliteTable, SatField::N), Numbers(1, c.rows));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SatelliteCountTest,
