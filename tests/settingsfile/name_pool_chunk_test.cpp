@@ -126,6 +126,15 @@ TEST_F(NamePoolTest, WritesEntriesInOrderWithTheirOffsets) {
               (Bytes{'a', 'b', 'c', 0, 0, 0xB0, 0xD1, 0xD2, 0xD3, 0xD4, 0}));
 }
 
+TEST_F(NamePoolTest, AFullNameAfterACodePageIsWrittenWhole) {
+    AddService(0, 1, 2);
+    db.ServiceTable.edit();
+    db.ServiceTable.setText(SvcField::Name, std::string(32, 'F'));
+    db.ServiceTable.post();
+    Write(WriteTvServices);
+    EXPECT_EQ(Write(WriteServiceNamePool), PoolBody({"\x02" + std::string(32, 'F')}));
+}
+
 TEST_F(NamePoolTest, ServicesNamedAlikeGetEntriesOfTheirOwn) {
     for (int i = 0; i < 2; ++i) {
         AddService(0);
