@@ -14,6 +14,8 @@ namespace zalvon::app {
 namespace {
 
 const QString kDefaultsSection = QStringLiteral("[Default Applications]");
+// The desktop's database is rebuilt only when our type changed; a slow rebuild is not waited for.
+constexpr int kUpdateTimeoutMs = 3000;
 
 QString mimePackage() {
     return QStringLiteral(
@@ -64,7 +66,9 @@ void registerWithDesktop(const QString& executablePath) {
     const QString mimeFolder = data + QStringLiteral("/mime");
     if (writeIfChanged(mimeFolder + QStringLiteral("/packages/zalvon-rir.xml"),
                        mimePackage().toUtf8())) {
-        QProcess::startDetached(QStringLiteral("update-mime-database"), {mimeFolder});
+        QProcess update;
+        update.start(QStringLiteral("update-mime-database"), {mimeFolder});
+        update.waitForFinished(kUpdateTimeoutMs);
     }
     writeIfChanged(data + QStringLiteral("/applications/") + QLatin1String(kDesktopEntryName),
                    desktopEntry(executablePath).toUtf8());

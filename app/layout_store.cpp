@@ -88,7 +88,9 @@ StoredValues LayoutStore::readStoredValues() const {
     settings.beginGroup(kWindowSection);
     StoredValues values;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i].floating = settings.value(docKey(i, ""), false).toBool();
+        // Only a clear yes floats a panel; anything else keeps the design layout.
+        const QString floating = settings.value(docKey(i, "")).toString();
+        values[i].floating = floating == QLatin1String("true") || floating == QLatin1String("1");
         values[i].x = settings.value(docKey(i, "_X"), 0).toInt();
         values[i].y = settings.value(docKey(i, "_Y"), 0).toInt();
     }

@@ -1,0 +1,105 @@
+// How long the window takes on the large file (20,000 services): opening it, switching
+// pages, a satellite click with "Фильтр" checked and a title-click sort, each with the
+// repaint of the grids that show the change. Prints the figures; asserts nothing.
+
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/grid_view.h"
+#include "app/service_tab.h"
+#include "app/table_model.h"
+#include "cli/demo_content.h"
+#include "window_fixture.h"
+
+using namespace zalvon::app;
+using namespace zalvon::app::testing;
+
+namespace {
+
+class SilentMessages : public zalvon::settingsfile::RirMessages {
+public:
+    void showMessage(const std::string&) override {}
+};
+
+void writeLargeFile(const QString& path) {
+    zalvon::channeldb::TDM_7xx db;
+    SilentMessages messages;
+    zalvon::settingsfile::CRir rir(db, messages);
+    zalvon::cli::FillDemoContent(db, rir, zalvon::cli::kLargeDemoSize);
+    rir.SaveFile(QFile::encodeName(path).toStdString());
+}
+
+void repaint(std::initializer_list<QWidget*> grids) {
+    QCoreApplication::processEvents();
+    for (QWidget* grid : grids) static_cast<GridView*>(grid)->viewport()->repaint();
+}
+
+}  // namespace
+
+class AppBench : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScratchFolders> folders;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<RunningWindow> run;
+    QString large;
+
+private slots:
+    void initTestCase() {
+        folders = std::make_unique<ScratchFolders>();
+        large = folders->path(QStringLiteral("large.rir"));
+        writeLargeFile(large);
+        run = std::make_unique<RunningWindow>(*folders, dialogs);
+        run->window().resize(1280, 800);
+    }
+
+    void cleanupTestCase() {
+        run.reset();
+        folders.reset();
+    }
+
+    void openLargeFile() {
+        TfrmMain& w = run->window();
+        const std::string path = QFile::encodeName(large).toStdString();
+        QBENCHMARK {
+            w.logic().OpenSettingsFile(path);
+            repaint({w.tvTab()->grid(), w.panels().SatDBGrid, w.panels().TpDBGrid});
+        }
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), 20000);
+    }
+
+    void switchPages() {
+        TfrmMain& w = run->window();
+        QBENCHMARK {
+            w.pageControl()->setCurrentIndex(1);
+            repaint({w.radioTab()->grid()});
+            w.pageControl()->setCurrentIndex(0);
+            repaint({w.tvTab()->grid()});
+        }
+    }
+
+    void clickSatelliteWithFilter() {
+        TfrmMain& w = run->window();
+        if (!w.toolbar().FilterItem->isChecked()) w.toolbar().FilterItem->trigger();
+        int row = 0;
+        QBENCHMARK {
+            clickRow(w.panels().SatDBGrid, row++ % 50);
+            repaint({w.panels().TpDBGrid, w.tvTab()->grid()});
+        }
+        w.toolbar().FilterItem->trigger();
+    }
+
+    void sortByName() {
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        const int name = tv->tableModel()->columnOfField(zalvon::channeldb::SvcField::Name);
+        QBENCHMARK {
+            emit tv->titleClicked(name);
+            repaint({tv});
+        }
+    }
+};
+
+QTEST_MAIN(AppBench)
+#include "app_bench.moc"

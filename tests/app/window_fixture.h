@@ -1,0 +1,90 @@
+#pragma once
+
+// What the window tests share: dialogs that answer from a script, scratch folders for the
+// layout file and the desktop's configuration, sample settings files written by our own
+// writer, and a window started in the program's own order.
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/dialogs.h"
+#include "app/program.h"
+
+namespace zalvon::app {
+class GridView;
+class NumberBox;
+}  // namespace zalvon::app
+
+namespace zalvon::app::testing {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    QString openFileName(QWidget*) override { return takeFirst(openAnswers); }
+    QString saveFileName(QWidget*) override { return takeFirst(saveAnswers); }
+    void message(QWidget*, const QString& text) override { messages << text; }
+    bool confirmDelete(QWidget*) override {
+        ++confirmations;
+        return confirmAnswer;
+    }
+
+    QStringList openAnswers;  // an empty answer is a cancel
+    QStringList saveAnswers;
+    QStringList messages;
+    bool confirmAnswer = true;
+    int confirmations = 0;
+
+private:
+    static QString takeFirst(QStringList& answers) {
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+// A temporary folder for the layout file, with the desktop's data and configuration
+// folders redirected into it for as long as it lives.
+class ScratchFolders {
+public:
+    ScratchFolders();
+    ~ScratchFolders();
+    QString path(const QString& name = {}) const;
+    QString layoutFolder() const { return path(QStringLiteral("layout")); }
+    QString layoutFile() const { return layoutFolder() + QStringLiteral("/Zalvon.ini"); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The sample: satellites "Astra" (LNB 0), "Hot Bird" (no LNB), "Amos" (LNB 1); two
+// transponders each, Freq 11000 + 100 × index; on each transponder two TV services
+// "TV <t>a", "TV <t>b" and one radio service "Radio <t>". Groups "Новости" and "Спорт";
+// "TV 0a" and "Radio 0" belong to "Новости", "TV 0b" to both groups.
+inline constexpr int kSampleSatellites = 3;
+inline constexpr int kSampleTransponders = 6;
+inline constexpr int kSampleTv = 12;
+inline constexpr int kSampleRadio = 6;
+void writeSampleFile(const QString& path);
+
+// Shows the window of a program started with `arguments`, its layout file in `folders`.
+class RunningWindow {
+public:
+    RunningWindow(const ScratchFolders& folders, Dialogs& dialogs, QStringList arguments = {},
+                  QString layoutFolder = {});
+    ~RunningWindow();
+
+    TfrmMain& window() { return program_->window(); }
+    channeldb::TDM_7xx& db() { return program_->db(); }
+    // Closes the window as the user would, writing the layout file.
+    void close();
+
+private:
+    std::unique_ptr<Program> program_;
+};
+
+// The texts a grid shows in the column of `field`, top to bottom.
+QStringList columnTexts(const GridView* grid, std::string_view field);
+// Presses the mouse on row `row` of a grid, as a click on it does.
+void clickRow(GridView* grid, int row);
+// Enters `text` in a number box and presses Enter.
+void enterNumber(NumberBox* box, const QString& text);
+
+}  // namespace zalvon::app::testing

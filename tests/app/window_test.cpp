@@ -1,0 +1,495 @@
+// The main window driven through its real widgets, offscreen, on sample files written by
+// our own writer; only the dialogs answer from a script.
+
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "app/bound_controls.h"
+#include "app/error_display.h"
+#include "app/favourites_tab.h"
+#include "app/grid_view.h"
+#include "app/service_tab.h"
+#include "app/sort_header.h"
+#include "app/table_model.h"
+#include "app/tray.h"
+#include "window_fixture.h"
+
+using namespace zalvon::app;
+using namespace zalvon::app::testing;
+using zalvon::channeldb::StatusSlot;
+
+namespace {
+
+QStringList captionsOf(const QList<QAction*>& actions) {
+    QStringList captions;
+    for (const QAction* action : actions) captions << (action->isSeparator() ? "|" : action->text());
+    return captions;
+}
+
+QAction* actionNamed(const QMenu* menu, const QString& caption) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == caption) return action;
+    }
+    qFatal("no menu item %s", qPrintable(caption));
+}
+
+void clickTitle(GridView* grid, std::string_view field) {
+    const TableModel* model = grid->tableModel();
+    const int column = model->columnOfField(model->definition().fieldIndex(field));
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+}
+
+QString titleMark(GridView* grid, std::string_view field) {
+    const TableModel* model = grid->tableModel();
+    return grid->sortHeader()->markText(model->columnOfField(model->definition().fieldIndex(field)));
+}
+
+void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    grid->setFocus();
+    QTest::keyClick(grid, key, modifiers);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScratchFolders> folders;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    QStringList errors;
+    QString sample;
+
+    // The window started on the sample file.
+    std::unique_ptr<RunningWindow> openSample() {
+        return std::make_unique<RunningWindow>(*folders, *dialogs, QStringList{sample});
+    }
+
+private slots:
+    void init() {
+        folders = std::make_unique<ScratchFolders>();
+        dialogs = std::make_unique<ScriptedDialogs>();
+        errors.clear();
+        setErrorSink([this](const QString& text) { errors << text; });
+        sample = folders->path(QStringLiteral("sample.rir"));
+        writeSampleFile(sample);
+    }
+
+    void cleanup() {
+        setErrorSink({});
+        dialogs.reset();
+        folders.reset();
+    }
+
+    void startsWithTheDesignLayout() {
+        RunningWindow run(*folders, *dialogs);
+        TfrmMain& w = run.window();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0"));
+        QCOMPARE(captionsOf(w.toolbar().bar->actions()),
+                 QStringList({"Открыть", "Сохранить", "|", "Сохранить как...",
+                              "Записать на флешку", "|", "Фильтр", "|", "Вид", "|", "?"}));
+        QCOMPARE(w.toolbar().TBXItem1->toolTip(), QStringLiteral("Open"));
+        QCOMPARE(w.toolbar().SaveItem->toolTip(), QStringLiteral("Save"));
+        QCOMPARE(w.toolbar().SaveAsItem->toolTip(), QStringLiteral("Save As..."));
+        QCOMPARE(w.toolbar().viewMenu->menuAction()->toolTip(), QStringLiteral("View"));
+        QCOMPARE(captionsOf(w.toolbar().viewMenu->actions()),
+                 QStringList({"Спутники:", "LNB", "Транспондеры:", "|", "По умолчанию"}));
+
+        QVERIFY(w.toolbar().TBXItem1->isEnabled());
+        for (QAction* disabled : {w.toolbar().SaveItem, w.toolbar().SaveAsItem,
+                                  w.toolbar().TBXSubmenuItem3->menuAction(),
+                                  w.toolbar().FilterItem})
+            QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->text()));
+        QVERIFY(!w.pageControl()->isEnabled());
+
+        const QStringList titles{"Satellite:", "LNB:", "Transponders:"};
+        for (int i = 0; i < 3; ++i) {
+            QDockWidget* dock = w.panels().inStoredOrder()[static_cast<std::size_t>(i)];
+            QCOMPARE(dock->windowTitle(), titles[i]);
+            QCOMPARE(w.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+            QVERIFY(dock->isVisible() && !dock->isFloating());
+        }
+        // Satellites over LNBs in the first column, transponders in the second.
+        QVERIFY(w.panels().lnb->y() > w.panels().satellite->y());
+        QVERIFY(w.panels().transponder->x() > w.panels().satellite->x());
+
+        QStringList tabs;
+        for (int i = 0; i < w.pageControl()->count(); ++i) tabs << w.pageControl()->tabText(i);
+        QCOMPARE(tabs, QStringList({"ТВ Каналы", "Радио Каналы", "Фавориты"}));
+        QStringList status;
+        for (const QLabel* label : w.statusBar()->findChildren<QLabel*>()) status << label->text();
+        QCOMPARE(status, QStringList({"Sat:", "", "Tp:", "", "Ch:", ""}));
+        QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), 0);
+    }
+
+    void opensTheFileNamedOnTheCommandLine() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(sample));
+        for (QAction* enabled : {w.toolbar().SaveItem, w.toolbar().SaveAsItem,
+                                 w.toolbar().TBXSubmenuItem3->menuAction(), w.toolbar().FilterItem})
+            QVERIFY2(enabled->isEnabled(), qPrintable(enabled->text()));
+        QVERIFY(w.pageControl()->isEnabled());
+        QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"),
+                 QStringList({"Astra", "Hot Bird", "Amos"}));
+        QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), kSampleTransponders);
+        // After opening the TV grid lists every service, TV and radio.
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv + kSampleRadio);
+        QCOMPARE(w.status().text(StatusSlot::Sat), QStringLiteral("3"));
+        QCOMPARE(w.status().text(StatusSlot::Tp), QStringLiteral("6"));
+        QCOMPARE(columnTexts(w.panels().TpDBGrid, "Polar_Lookup").mid(0, 2),
+                 QStringList({"V", "H"}));
+        QCOMPARE(columnTexts(w.panels().TpDBGrid, "SatName").last(), QStringLiteral("Amos"));
+        QVERIFY(errors.isEmpty());
+    }
+
+    void ignoresACommandLineThatNamesNoSingleFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("two arguments") << QStringList{"A", "B"};
+        QTest::newRow("missing file") << QStringList{"/nonexistent/missing.rir"};
+    }
+
+    void ignoresACommandLineThatNamesNoSingleFile() {
+        QFETCH(QStringList, arguments);
+        for (QString& argument : arguments) {
+            if (argument.size() == 1) argument = sample;
+        }
+        RunningWindow run(*folders, *dialogs, arguments);
+        QCOMPARE(run.window().windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0"));
+        QVERIFY(!run.window().toolbar().SaveItem->isEnabled());
+        QVERIFY(errors.isEmpty() && dialogs->messages.isEmpty());
+    }
+
+    void filterFollowsSatelliteAndTransponderClicks() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        GridView* satellites = w.panels().SatDBGrid;
+        GridView* transponders = w.panels().TpDBGrid;
+        GridView* tv = w.tvTab()->grid();
+        GridView* radio = w.radioTab()->grid();
+        w.toolbar().FilterItem->trigger();
+        QVERIFY(w.toolbar().FilterItem->isChecked());
+
+        clickRow(satellites, 1);
+        QCOMPARE(columnTexts(transponders, "NetName"), QStringList({"Net 2", "Net 3"}));
+        QCOMPARE(columnTexts(tv, "Name"), QStringList({"TV 2a", "TV 2b", "TV 3a", "TV 3b"}));
+        clickRow(transponders, 1);
+        QCOMPARE(columnTexts(tv, "Name"), QStringList({"TV 3a", "TV 3b"}));
+
+        // The tab change shows every radio service until the next click.
+        w.pageControl()->setCurrentIndex(1);
+        QCOMPARE(radio->model()->rowCount(), kSampleRadio);
+        clickRow(satellites, 2);
+        QCOMPARE(columnTexts(radio, "Name"), QStringList({"Radio 4", "Radio 5"}));
+        clickRow(transponders, 0);
+        QCOMPARE(columnTexts(radio, "Name"), QStringList({"Radio 4"}));
+
+        // On the favourites page a satellite restricts the transponders only.
+        w.pageControl()->setCurrentIndex(2);
+        clickRow(satellites, 0);
+        QCOMPARE(columnTexts(transponders, "NetName"), QStringList({"Net 0", "Net 1"}));
+        QCOMPARE(tv->model()->rowCount(), kSampleTv + kSampleRadio);
+
+        // Unchecked, the satellite grid imposes nothing.
+        w.toolbar().FilterItem->trigger();
+        QCOMPARE(transponders->model()->rowCount(), kSampleTransponders);
+        clickRow(satellites, 1);
+        QCOMPARE(transponders->model()->rowCount(), kSampleTransponders);
+        w.pageControl()->setCurrentIndex(0);
+        QCOMPARE(tv->model()->rowCount(), kSampleTv);
+    }
+
+    void titleClicksSortAndMarkTheColumns() {
+        auto run = openSample();
+        GridView* tv = run->window().tvTab()->grid();
+        clickTitle(tv, "Name");
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("Radio 0"));
+        QCOMPARE(titleMark(tv, "Name"), QStringLiteral("▲"));
+        clickTitle(tv, "Name");
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 5b"));
+        QCOMPARE(titleMark(tv, "Name"), QStringLiteral("▼"));
+        clickTitle(tv, "Name");
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 0a"));
+        QVERIFY(titleMark(tv, "Name").isEmpty());
+
+        GridView* transponders = run->window().panels().TpDBGrid;
+        clickTitle(transponders, "Polar_Lookup");
+        clickTitle(transponders, "Freq");
+        QCOMPARE(titleMark(transponders, "Polar_Lookup"), QStringLiteral("▲1"));
+        QCOMPARE(titleMark(transponders, "Freq"), QStringLiteral("▲2"));
+        QCOMPARE(columnTexts(transponders, "Freq"),
+                 QStringList({"11000", "11200", "11400", "11100", "11300", "11500"}));
+    }
+
+    void numberBoxMovesTheCurrentService() {
+        auto run = openSample();
+        ServiceTab* tab = run->window().tvTab();
+        clickRow(tab->grid(), 4);
+        QCOMPARE(tab->number()->text(), QStringLiteral("5"));
+        enterNumber(tab->number(), QStringLiteral("1"));
+        QCOMPARE(columnTexts(tab->grid(), "Name").mid(0, 5),
+                 QStringList({"TV 2a", "TV 0a", "TV 0b", "TV 1a", "TV 1b"}));
+        QCOMPARE(tab->grid()->currentIndex().row(), 0);
+        // The moved row keeps its number until the next save; both boxes show it.
+        QCOMPARE(tab->number()->text(), QStringLiteral("5"));
+        QCOMPARE(run->window().radioTab()->number()->text(), QStringLiteral("5"));
+
+        GridView* satellites = run->window().panels().SatDBGrid;
+        clickRow(satellites, 0);
+        enterNumber(run->window().panels().TBXSpinEditItem3, QStringLiteral("3"));
+        QCOMPARE(columnTexts(satellites, "Name"), QStringList({"Hot Bird", "Amos", "Astra"}));
+    }
+
+    void satelliteMenuCommands() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        GridView* satellites = w.panels().SatDBGrid;
+        QMenu* menu = w.menus().SatPopupMenu;
+        QCOMPARE(captionsOf(menu->actions()),
+                 QStringList({"Добавить спутник", "Добавить транспондер", "|", "Удалить спутник",
+                              "Удалить каналы"}));
+        QCOMPARE(actionNamed(menu, "Удалить спутник")->shortcut(), QKeySequence(Qt::Key_Delete));
+
+        actionNamed(menu, "Добавить спутник")->trigger();
+        QCOMPARE(columnTexts(satellites, "Name").last(), QStringLiteral("New_Satellite"));
+        QCOMPARE(w.status().text(StatusSlot::Sat), QStringLiteral("4"));
+
+        // Del takes the satellite with its transponders and channels.
+        clickRow(satellites, 0);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        pressKey(satellites, Qt::Key_Delete);
+        QCOMPARE(columnTexts(satellites, "Name"),
+                 QStringList({"Hot Bird", "Amos", "New_Satellite"}));
+        QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), 4);
+        // Without "Фильтр" the tab's type filter comes back: TV services only.
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv - 4);
+
+        clickRow(satellites, 0);
+        actionNamed(menu, "Удалить каналы")->trigger();
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv - 8);
+
+        // Ctrl+Delete asks first and then deletes the row alone.
+        dialogs->confirmAnswer = false;
+        pressKey(satellites, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(satellites->model()->rowCount(), 3);
+        dialogs->confirmAnswer = true;
+        pressKey(satellites, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(dialogs->confirmations, 2);
+        QCOMPARE(columnTexts(satellites, "Name"), QStringList({"Amos", "New_Satellite"}));
+        QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), 4);
+        QVERIFY(errors.isEmpty());
+    }
+
+    void transponderMenuCommandsAndAppendPastTheEnd() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        GridView* transponders = w.panels().TpDBGrid;
+        QMenu* menu = w.menus().TpPopupMenu;
+        QCOMPARE(captionsOf(menu->actions()),
+                 QStringList({"Добавить транспондер", "Добавить канал", "|",
+                              "Удалить транспондер", "Удалить каналы"}));
+        clickRow(w.panels().SatDBGrid, 1);
+        actionNamed(menu, "Добавить транспондер")->trigger();
+        QCOMPARE(transponders->model()->rowCount(), kSampleTransponders + 1);
+        QCOMPARE(columnTexts(transponders, "SatName").last(), QStringLiteral("Hot Bird"));
+
+        clickRow(transponders, transponders->model()->rowCount() - 1);
+        pressKey(transponders, Qt::Key_Down);
+        QCOMPARE(transponders->model()->rowCount(), kSampleTransponders + 2);
+
+        clickRow(transponders, 0);
+        actionNamed(menu, "Добавить канал")->trigger();
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv + kSampleRadio + 1);
+        QCOMPARE(w.status().text(StatusSlot::Ch), QString::number(kSampleTv + kSampleRadio));
+
+        clickRow(transponders, 0);
+        actionNamed(menu, "Удалить каналы")->trigger();
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv - 2);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clickRow(transponders, 0);
+        pressKey(transponders, Qt::Key_Delete);
+        QCOMPARE(transponders->model()->rowCount(), kSampleTransponders + 1);
+        QCOMPARE(columnTexts(transponders, "NetName").first(), QStringLiteral("Net 1"));
+    }
+
+    void serviceMenuCommands() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        QCOMPARE(captionsOf(w.menus().SVCPopupMenu->actions()),
+                 QStringList({"Добавить в группу фаворитов", "|", "Добавить канал",
+                              "Удалить канал"}));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clickRow(tv, 0);
+        pressKey(tv, Qt::Key_Delete);
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 0b"));
+        pressKey(tv, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 1a"));
+        actionNamed(w.menus().SVCPopupMenu, "Добавить канал")->trigger();
+        QCOMPARE(columnTexts(tv, "Name").last(), QStringLiteral("New Channel"));
+    }
+
+    void favouritesAreAddedAndMoved() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        QMenu* groups = w.menus().TBXSubmenuItem2;
+
+        clickRow(tv, 1);  // "TV 0b" is in both groups
+        emit groups->aboutToShow();
+        // The file keeps sixteen group slots; the sample names the first two.
+        QCOMPARE(captionsOf(groups->actions()).mid(0, 3), QStringList({"Новости", "Спорт", ""}));
+        QVERIFY(!groups->actions()[0]->isEnabled() && !groups->actions()[1]->isEnabled());
+        QVERIFY(tv->model()->data(tv->model()->index(1, 0), Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!tv->model()->data(tv->model()->index(2, 0), Qt::FontRole).value<QFont>().bold());
+
+        clickRow(tv, 2);  // "TV 1a"
+        emit groups->aboutToShow();
+        QVERIFY(groups->actions()[1]->isEnabled());
+        actionNamed(groups, "Спорт")->trigger();
+        QVERIFY(tv->model()->data(tv->model()->index(2, 0), Qt::FontRole).value<QFont>().bold());
+
+        FavouritesTab* favourites = w.favouritesTab();
+        w.pageControl()->setCurrentIndex(2);
+        clickRow(favourites->DBGridEh6, 1);
+        GridView* members = favourites->DBGridEh9;
+        QCOMPARE(columnTexts(members, "SeviceName"), QStringList({"TV 0b", "TV 1a"}));
+        QCOMPARE(columnTexts(members, "N"), QStringList({"1", "2"}));
+        clickRow(members, 1);
+        favourites->UPItem->trigger();
+        QCOMPARE(columnTexts(members, "SeviceName"), QStringList({"TV 1a", "TV 0b"}));
+        QCOMPARE(columnTexts(members, "N"), QStringList({"1", "2"}));
+        favourites->DownItem->trigger();
+        QCOMPARE(columnTexts(members, "SeviceName"), QStringList({"TV 0b", "TV 1a"}));
+
+        favourites->glPageControl2->setCurrentIndex(1);
+        clickRow(favourites->DBGridEh6, 0);
+        QCOMPARE(columnTexts(favourites->DBGridEh7, "SeviceName"), QStringList({"Radio 0"}));
+        QVERIFY(favourites->TBXItem13->text().isEmpty() && !favourites->TBXItem13->icon().isNull());
+        QCOMPARE(favourites->UPItem->text(), QStringLiteral("Up"));
+        QCOMPARE(favourites->DownItem->text(), QStringLiteral("Down"));
+        actionNamed(w.menus().FavPopupMenu, "Удалить фаворит")->trigger();
+        QCOMPARE(favourites->DBGridEh7->model()->rowCount(), 0);
+    }
+
+    void boundControlsEditTheCurrentRow() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        auto& db = run->db();
+        clickRow(w.panels().SatDBGrid, 0);
+        LookupSelector* lnb = w.panels().lnbSelector;
+        QCOMPARE(lnb->currentText(), QStringLiteral("1"));
+        QVERIFY(w.panels().SatDBGrid->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        w.panels().TBXItem18->trigger();
+        QCOMPARE(lnb->currentIndex(), -1);
+        QCOMPARE(db.SatelliteTable.asInt(zalvon::channeldb::SatField::Lnb_Index), 255);
+        QVERIFY(!w.panels().SatDBGrid->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        emit lnb->activated(1);
+        QCOMPARE(db.SatelliteTable.asInt(zalvon::channeldb::SatField::Lnb_Index), 1);
+
+        clickRow(w.tvTab()->grid(), 0);
+        const auto flags = w.tvTab()->findChildren<BoundCheckBox*>();
+        QCOMPARE(flags.size(), 4);
+        QCOMPARE(flags[0]->text(), QStringLiteral("Ac3"));
+        QVERIFY(!flags[0]->isChecked());
+        flags[0]->click();
+        QVERIFY(db.ServiceTable.asBool(zalvon::channeldb::SvcField::IsAc3));
+
+        // Editing a cell stores the value in the table.
+        QAbstractItemModel* satellites = w.panels().SatDBGrid->model();
+        QVERIFY(satellites->setData(satellites->index(1, 1), QStringLiteral("Экспресс")));
+        QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name")[1], QStringLiteral("Экспресс"));
+        QVERIFY(satellites->flags(satellites->index(0, 1)) & Qt::ItemIsEditable);
+        QAbstractItemModel* transponders = w.panels().TpDBGrid->model();
+        const int satName = w.panels().TpDBGrid->tableModel()->columnOfField(
+            zalvon::channeldb::TpField::SatName);
+        QVERIFY(!(transponders->flags(transponders->index(0, satName)) & Qt::ItemIsEditable));
+    }
+
+    void savesAsAndReopens() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        actionNamed(w.menus().SatPopupMenu, "Добавить спутник")->trigger();
+        const QString copy = folders->path(QStringLiteral("copy.rir"));
+        dialogs->saveAnswers << copy;
+        w.toolbar().SaveAsItem->trigger();
+        QVERIFY(QFile::exists(copy));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(copy));
+
+        dialogs->openAnswers << sample;
+        w.toolbar().TBXItem1->trigger();
+        QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), kSampleSatellites);
+        dialogs->openAnswers << copy;
+        w.toolbar().TBXItem1->trigger();
+        QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"),
+                 QStringList({"Astra", "Hot Bird", "Amos", "New_Satellite"}));
+        QVERIFY(errors.isEmpty());
+    }
+
+    void errorsAreShownAndTheWindowGoesOn() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        dialogs->openAnswers << folders->path(QStringLiteral("missing.rir"));
+        w.toolbar().TBXItem1->trigger();
+        QCOMPARE(errors.size(), 1);
+
+        QFile damaged(folders->path(QStringLiteral("damaged.rir")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(2000, 'x'));
+        damaged.close();
+        dialogs->openAnswers << damaged.fileName();
+        w.toolbar().TBXItem1->trigger();
+        QCOMPARE(dialogs->messages, QStringList({" Error"}));
+        QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), 0);
+
+        w.toolbar().TBXItem9->trigger();
+        QVERIFY(dialogs->messages.last().startsWith("Zalvon for OpenBox 7X0, version "));
+    }
+
+    void defaultLayoutBringsBackAHiddenFloatingPanel() {
+        RunningWindow run(*folders, *dialogs);
+        TfrmMain& w = run.window();
+        QDockWidget* satellites = w.panels().satellite;
+        satellites->setFloating(true);
+        satellites->hide();
+        QVERIFY(!w.toolbar().viewMenu->actions()[0]->isChecked());
+        w.toolbar().TBXItem3->trigger();
+        QVERIFY(satellites->isVisible() && !satellites->isFloating());
+        QCOMPARE(w.dockWidgetArea(satellites), Qt::LeftDockWidgetArea);
+        QVERIFY(w.toolbar().viewMenu->actions()[0]->isChecked());
+    }
+
+    void minimisingHidesTheWindowWhenThereIsATray() {
+        RunningWindow run(*folders, *dialogs);
+        TfrmMain& w = run.window();
+        w.showMinimized();
+        QTest::qWait(20);
+        QCOMPARE(w.isVisible(), !w.tray().present());
+        w.tray().TBXItem8->trigger();
+        QVERIFY(w.isVisible() && !w.isMinimized());
+        w.tray().TBXItem10->trigger();
+        QVERIFY(!w.isVisible());
+    }
+
+    void rendersTheLoadedFile() {
+        auto run = openSample();
+        const QImage image = run->window().grab().toImage();
+        QVERIFY(!image.isNull());
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3) {
+            for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+        image.save(folders->path(QStringLiteral("window.png")));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
