@@ -108,7 +108,7 @@ NumberBox::NumberBox(int minimum, int maximum, int start, QWidget* parent) : QSp
     setRange(minimum, maximum);
     setValue(start);
     setKeyboardTracking(false);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 30);
+    setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 30);
     connect(this, &QSpinBox::valueChanged, this, [this] { emit userChanged(text()); });
 }
 

@@ -41,11 +41,13 @@ void GridView::setTableModel(TableModel* model) {
     if (model->table()) followTableRow(model->table()->currentVisibleIndex());
 }
 
+// The title stays readable even where the field's width is narrower.
 void GridView::applyFieldWidths() {
     const int charWidth = fontMetrics().averageCharWidth();
     for (int column = 0; column < model_->columnCount(); ++column) {
         const int chars = model_->fieldDef(column).width;
-        setColumnWidth(column, (chars > 0 ? chars : kUnsetWidthChars) * charWidth + kCellPadding);
+        const int fieldWidth = (chars > 0 ? chars : kUnsetWidthChars) * charWidth + kCellPadding;
+        setColumnWidth(column, std::max(fieldWidth, header_->sectionSizeHint(column)));
     }
 }
 

@@ -11,6 +11,8 @@ namespace {
 QAction* documentItem(QToolBar* bar, QStyle::StandardPixmap icon, const QString& caption,
                       const QString& hint) {
     QAction* action = bar->addAction(bar->style()->standardIcon(icon), caption);
+    // Tool buttons would drop the trailing dots of "Сохранить как...".
+    action->setIconText(caption);
     action->setToolTip(hint.isEmpty() ? caption : hint);
     return action;
 }

@@ -11,6 +11,7 @@
 #include "app/file_association.h"
 #include "app/grid_models.h"
 #include "app/grid_view.h"
+#include "app/latest_values.h"
 #include "app/layout_store.h"
 #include "app/service_tab.h"
 #include "app/tray.h"
@@ -33,7 +34,9 @@ TfrmMain::TfrmMain(WindowOptions options, Dialogs& dialogs)
       panels_(*this),
       PageControl1_(new QTabWidget(this)),
       status_(*statusBar()),
-      tray_(new Tray(*this)) {
+      tray_(new Tray(*this)),
+      shownNumbers_(new LatestValues([this](int key, const QString& text) { showLatest(key, text); },
+                                     this)) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QString::fromLatin1(editor::kWindowCaption));
     setWindowIcon(applicationIcon());

@@ -23,6 +23,7 @@ namespace zalvon::app {
 class Dialogs;
 class FavouritesTab;
 class GridView;
+class LatestValues;
 class LayoutStore;
 class ServiceTab;
 class Tray;
@@ -56,7 +57,8 @@ public:
     ServiceTab* radioTab() const { return radioTab_; }
     FavouritesTab* favouritesTab() const { return favouritesTab_; }
     const ContextMenus& menus() const { return menus_; }
-    const StatusPanels& status() const { return status_; }
+    // The status slots and number boxes as last shown; values still on their way are shown first.
+    const StatusPanels& status();
     Tray& tray() const { return *tray_; }
     const LayoutStore& layoutStore() const { return *layout_; }
     editor::MainFormLogic& logic() { return *logic_; }
@@ -92,6 +94,7 @@ private:
     // The grids whose column layouts the layout file keeps, with their sections.
     std::array<std::pair<QString, GridView*>, 5> layoutGrids() const;
     GridView* gridOf(editor::SortableGrid grid) const;
+    void showLatest(int key, const QString& text);
 
     WindowOptions options_;
     Dialogs& dialogs_;
@@ -100,6 +103,7 @@ private:
     QTabWidget* PageControl1_;
     StatusPanels status_;
     Tray* tray_;
+    LatestValues* shownNumbers_;
     QString applicationFolder_;
     std::unique_ptr<LayoutStore> layout_;
     std::unique_ptr<settingsfile::CRir> rir_;

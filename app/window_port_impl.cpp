@@ -9,6 +9,7 @@
 #include "app/dialogs.h"
 #include "app/drive_roots.h"
 #include "app/favourites_tab.h"
+#include "app/latest_values.h"
 #include "app/main_window.h"
 #include "app/page_layout.h"
 #include "app/service_tab.h"
@@ -99,25 +100,41 @@ void TfrmMain::refreshSortMarks(editor::SortableGrid grid) {
     showSortMarks(*gridOf(grid), grid, logic_->sortState());
 }
 
+namespace {
+
+// Keys of the values that LatestValues carries: the status slots, then the number boxes.
+constexpr int kNumberKeys = 10;
+
+}  // namespace
+
 void TfrmMain::showStatus(channeldb::StatusSlot slot, const std::string& text) {
-    status_.show(slot, QString::fromStdString(text));
+    shownNumbers_->set(static_cast<int>(slot), QString::fromStdString(text));
 }
 
 void TfrmMain::showNumber(channeldb::NumberBox box, const std::string& text) {
-    const QString number = QString::fromStdString(text);
-    switch (box) {
+    shownNumbers_->set(kNumberKeys + static_cast<int>(box), QString::fromStdString(text));
+}
+
+void TfrmMain::showLatest(int key, const QString& text) {
+    if (key < kNumberKeys) return status_.show(static_cast<channeldb::StatusSlot>(key), text);
+    switch (static_cast<channeldb::NumberBox>(key - kNumberKeys)) {
         case channeldb::NumberBox::Satellite:
-            if (panels_.TBXSpinEditItem3) panels_.TBXSpinEditItem3->showNumber(number);
+            if (panels_.TBXSpinEditItem3) panels_.TBXSpinEditItem3->showNumber(text);
             return;
         case channeldb::NumberBox::Transponder:
-            if (panels_.TBXSpinEditItem4) panels_.TBXSpinEditItem4->showNumber(number);
+            if (panels_.TBXSpinEditItem4) panels_.TBXSpinEditItem4->showNumber(text);
             return;
         case channeldb::NumberBox::Channel:
             for (ServiceTab* tab : {tvTab_, radioTab_}) {
-                if (tab) tab->number()->showNumber(number);
+                if (tab) tab->number()->showNumber(text);
             }
             return;
     }
+}
+
+const StatusPanels& TfrmMain::status() {
+    shownNumbers_->flush();
+    return status_;
 }
 
 void TfrmMain::showMessage(const std::string& text) { dialogs_.message(this, systemText(text)); }

@@ -9,6 +9,7 @@
 #include "app/service_tab.h"
 #include "app/table_model.h"
 #include "cli/demo_content.h"
+#include "editor/document_sequences.h"
 #include "window_fixture.h"
 
 using namespace zalvon::app;
@@ -57,6 +58,15 @@ private slots:
     void cleanupTestCase() {
         run.reset();
         folders.reset();
+    }
+
+    // The same load without a window, for comparison.
+    void loadWithoutWindow() {
+        zalvon::channeldb::TDM_7xx db;
+        SilentMessages messages;
+        zalvon::settingsfile::CRir rir(db, messages);
+        const std::string path = QFile::encodeName(large).toStdString();
+        QBENCHMARK { zalvon::editor::LoadSequence(db, rir, path); }
     }
 
     void openLargeFile() {

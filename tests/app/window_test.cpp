@@ -232,8 +232,10 @@ private slots:
         auto run = openSample();
         ServiceTab* tab = run->window().tvTab();
         clickRow(tab->grid(), 4);
+        QCoreApplication::processEvents();
         QCOMPARE(tab->number()->text(), QStringLiteral("5"));
         enterNumber(tab->number(), QStringLiteral("1"));
+        QCoreApplication::processEvents();
         QCOMPARE(columnTexts(tab->grid(), "Name").mid(0, 5),
                  QStringList({"TV 2a", "TV 0a", "TV 0b", "TV 1a", "TV 1b"}));
         QCOMPARE(tab->grid()->currentIndex().row(), 0);
@@ -243,6 +245,7 @@ private slots:
 
         GridView* satellites = run->window().panels().SatDBGrid;
         clickRow(satellites, 0);
+        QCoreApplication::processEvents();
         enterNumber(run->window().panels().TBXSpinEditItem3, QStringLiteral("3"));
         QCOMPARE(columnTexts(satellites, "Name"), QStringList({"Hot Bird", "Amos", "Astra"}));
     }
