@@ -19,8 +19,7 @@ int RunInfo(Args args) {
     std::cout << "File: " << path << '\n';
     // A file that could not be opened has no size to show; any other load has read it.
     const bool opened = accepted || document.messages.refused || document.rir.LoadedSize > 0;
-    if (opened)
-        std::cout << "Size: " << document.rir.LoadedSize << " bytes\n";
+    if (opened) std::cout << "Size: " << document.rir.LoadedSize << " bytes\n";
     std::cout << "Status: " << (accepted ? "accepted" : "refused") << '\n';
     for (channeldb::Table* table : document.db.dataTables())
         std::cout << table->name() << ": " << table->recordCount() << " rows\n";

@@ -18,10 +18,12 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"info", zalvon::cli::RunInfo, "info FILE               size, accepted or refused, rows per table"},
+    {"info", zalvon::cli::RunInfo,
+     "info FILE               size, accepted or refused, rows per table"},
     {"resave", zalvon::cli::RunResave, "resave IN [IN ...] OUT  open each IN in turn, save as OUT"},
     {"dump", zalvon::cli::RunDump, "dump FILE               the tables a load fills, as JSON"},
-    {"demo", zalvon::cli::RunDemo, "demo OUT                write a settings file with demo content"},
+    {"demo", zalvon::cli::RunDemo,
+     "demo OUT                write a settings file with demo content"},
 };
 
 int Usage() {

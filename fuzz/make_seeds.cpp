@@ -45,7 +45,8 @@ std::vector<ChunkSpec> Restored(std::vector<ChunkSpec> chunks, Storage storage) 
 
 void Write(const std::string& folder, const std::string& name, const Bytes& bytes) {
     std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
 
     Write(folder, "truncated.rir", Bytes(small.begin(), small.begin() + small.size() / 2));
 
-    const ChunkSpec nested{settingsfile::tags::kDirectory, t::DirectoryBody(chunks), Storage::Compressed};
+    const ChunkSpec nested{settingsfile::tags::kDirectory, t::DirectoryBody(chunks),
+                           Storage::Compressed};
     Write(folder, "nested.rir", t::BuildImage({nested}).bytes);
 
     Bytes headerOnly(settingsfile::kDirectoryBodyOffset, 0);

@@ -45,7 +45,8 @@ private:
     bool ReadBody(const ChunkHeader& header, std::span<const std::uint8_t> body,
                   std::span<const std::uint8_t> bodyOnwards);
     bool ReadCompressedChunk(const ChunkHeader& header, std::span<const std::uint8_t> stream);
-    bool ReadDirectory(std::span<const std::uint8_t> body, std::span<const std::uint8_t> bodyOnwards);
+    bool ReadDirectory(std::span<const std::uint8_t> body,
+                       std::span<const std::uint8_t> bodyOnwards);
     bool Spend(std::uint64_t bytes);
 
     CRir& rir_;
@@ -76,7 +77,8 @@ bool ChunkWalk::ReadChunk(std::span<const std::uint8_t> from) {
 
 // InflateChunk and the reading of the inflated chunk, which then counts as stored, unverified:
 // zlib's own Adler-32 trailer has guarded it.
-bool ChunkWalk::ReadCompressedChunk(const ChunkHeader& header, std::span<const std::uint8_t> stream) {
+bool ChunkWalk::ReadCompressedChunk(const ChunkHeader& header,
+                                    std::span<const std::uint8_t> stream) {
     if (header.Compression != kZlib) return false;
     if (header.CrcOrRawSize > kMaxInflatedBody || !Spend(header.CrcOrRawSize)) return false;
     const auto inflated = InflateExact(stream, header.CrcOrRawSize);
@@ -167,8 +169,7 @@ std::size_t WriteImage(CRir& rir, std::span<std::uint8_t> image) {
     ByteWriter out(image);
     WriteChunkHeader(out, kLeadAreaSize, ChunkHeader{tags::kDirectory, 0, 0, kStored});
     const std::size_t entryTable = kDirectoryBodyOffset + kDirectoryEntryTableOffset;
-    if (image.size() < kDirectoryBodyOffset + kFirstChunkOffset)
-        ThrowImageFull();
+    if (image.size() < kDirectoryBodyOffset + kFirstChunkOffset) ThrowImageFull();
     std::fill_n(image.begin() + entryTable, kDirectoryEntryCount * kDirectoryEntrySize, 0xFF);
 
     std::size_t pos = kFirstChunkOffset;  // directory body offset of the next chunk
@@ -178,20 +179,19 @@ std::size_t WriteImage(CRir& rir, std::span<std::uint8_t> image) {
         if (kind.write == nullptr) continue;
         const std::size_t header = kDirectoryBodyOffset + pos;
         const std::size_t bodyStart = header + kChunkHeaderSize;
-        if (bodyStart > image.size())
-            ThrowImageFull();
+        if (bodyStart > image.size()) ThrowImageFull();
         const auto body = image.subspan(bodyStart);
         const std::size_t bodyLength = kind.write(rir, body);
-        if (bodyLength > body.size())
-            ThrowImageFull();
+        if (bodyLength > body.size()) ThrowImageFull();
         const auto stream = deflater.deflate(body.first(bodyLength));
         // The compressed bytes take the place of the body; what the body leaves behind is
         // cleared, so no stale byte lands in an alignment gap or in the next chunk's body.
         std::fill_n(body.begin(), bodyLength, 0);
         out.bytes(bodyStart, stream);
         const auto dataSize = static_cast<std::uint32_t>(stream.size());
-        WriteChunkHeader(out, header,
-                         ChunkHeader{kind.tag, dataSize, static_cast<std::uint32_t>(bodyLength), kZlib});
+        WriteChunkHeader(
+            out, header,
+            ChunkHeader{kind.tag, dataSize, static_cast<std::uint32_t>(bodyLength), kZlib});
         const std::size_t entry = entryTable + entryIndex * kDirectoryEntrySize;
         out.u32(entry, kind.tag);
         out.u32(entry + 4, static_cast<std::uint32_t>(pos));

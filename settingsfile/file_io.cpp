@@ -119,11 +119,13 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     WriteAll(temporary.fd(), content, path);
     static constexpr std::array<std::uint8_t, 65536> kZeros{};
     while (zeroPadding > 0) {
-        const auto part = static_cast<std::size_t>(std::min<std::uint64_t>(zeroPadding, kZeros.size()));
+        const auto part =
+            static_cast<std::size_t>(std::min<std::uint64_t>(zeroPadding, kZeros.size()));
         WriteAll(temporary.fd(), std::span(kZeros).first(part), path);
         zeroPadding -= part;
     }
-    if (fchmod(temporary.fd(), mode) != 0 || fsync(temporary.fd()) != 0 || temporary.closeFile() != 0)
+    if (fchmod(temporary.fd(), mode) != 0 || fsync(temporary.fd()) != 0 ||
+        temporary.closeFile() != 0)
         ThrowSystemError(errno, path);
     if (rename(temporary.path().c_str(), path.c_str()) != 0) ThrowSystemError(errno, path);
     temporary.commit();

@@ -59,10 +59,10 @@ struct CaSystem {
 };
 
 constexpr CaSystem kCaSystems[] = {
-    {0x00000001, "SECA"},  {0x00000002, "VICS"},   {0x00000004, "IRDT"},   {0x00000008, "NDS"},
-    {0x00000010, "CONAX"}, {0x00000020, "CRYPTO"}, {0x00000040, "PWRVU"},  {0x00000080, "ALPHA"},
-    {0x00000100, "BETAD"}, {0x00000200, "BETA"},   {0x00000400, "NAGR"},   {0x00000800, "NAGR2"},
-    {0x00001000, "SKY"},   {0x00002000, "DCRYPT"}, {0x00004000, "XCRYPT"}, {0x00008000, "BEV"},
+    {0x00000001, "SECA"},  {0x00000002, "VICS"},   {0x00000004, "IRDT"},    {0x00000008, "NDS"},
+    {0x00000010, "CONAX"}, {0x00000020, "CRYPTO"}, {0x00000040, "PWRVU"},   {0x00000080, "ALPHA"},
+    {0x00000100, "BETAD"}, {0x00000200, "BETA"},   {0x00000400, "NAGR"},    {0x00000800, "NAGR2"},
+    {0x00001000, "SKY"},   {0x00002000, "DCRYPT"}, {0x00004000, "XCRYPT"},  {0x00008000, "BEV"},
     {0x00010000, "BISS"},  {0x00100000, "FCARD"},  {0xCA000000, "UNKNOWN"},
 };
 
@@ -82,7 +82,8 @@ std::string DecodeText(std::span<const std::uint8_t> bytes, std::size_t limit) {
 std::string EncodeText(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
-    for (const char c : text) bytes.push_back(static_cast<char>(kEncodeMap[static_cast<std::uint8_t>(c)]));
+    for (const char c : text)
+        bytes.push_back(static_cast<char>(kEncodeMap[static_cast<std::uint8_t>(c)]));
     return bytes;
 }
 

@@ -47,7 +47,8 @@ Bytes LargeFile(const cli::DemoSize& size = cli::kLargeDemoSize) {
     cli::FillDemoContent(db, rir, size);
     rir.Reset();
     Bytes image(settingsfile::kWriteImageSize + 3);
-    image.resize(settingsfile::WriteImage(rir, std::span(image).first(settingsfile::kWriteImageSize)));
+    image.resize(
+        settingsfile::WriteImage(rir, std::span(image).first(settingsfile::kWriteImageSize)));
     return image;
 }
 
@@ -120,7 +121,8 @@ void BM_DeflateBodiesAlone(benchmark::State& state) {
         for (const Bytes& body : bodies) {
             uLongf length = compressBound(body.size());
             stream.resize(length);
-            if (compress2(stream.data(), &length, body.data(), body.size(), Z_BEST_COMPRESSION) != Z_OK)
+            if (compress2(stream.data(), &length, body.data(), body.size(), Z_BEST_COMPRESSION) !=
+                Z_OK)
                 std::abort();
             benchmark::DoNotOptimize(stream.data());
         }
@@ -146,7 +148,8 @@ BENCHMARK(BM_SaveLargeFile)->Unit(benchmark::kMillisecond);
 int WriteLargeFile(const std::string& path) {
     const Bytes& file = TheLargeFile();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.write(reinterpret_cast<const char*>(file.data()),
+              static_cast<std::streamsize>(file.size()));
     if (!out) {
         std::cerr << "settingsfile_bench: cannot write " << path << '\n';
         return 1;

@@ -1,8 +1,8 @@
+#include "settingsfile/chunk_crc.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
-
-#include "settingsfile/chunk_crc.h"
 
 namespace zalvon::settingsfile {
 namespace {

@@ -61,23 +61,22 @@ TEST_P(RefusedFiles, ShowErrorLoadNothingButSetTheLoadedSize) {
     for (auto* table : db.dataTables()) EXPECT_EQ(table->recordCount(), 0) << table->name();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Container, RefusedFiles,
-    ::testing::Values(
-        RefusedFile{"byte 1027 is not 0xFD",
-                    [] {
-                        Bytes image = BuildImage({BlockChunk()}).bytes;
-                        image[1027] = 0xFC;
-                        return image;
-                    }},
-        RefusedFile{"shorter than the directory header",
-                    [] {
-                        Bytes image(1039, 0);
-                        image[1027] = 0xFD;
-                        return image;
-                    }},
-        RefusedFile{"empty", [] { return Bytes{}; }}),
-    [](const auto& info) { return ParamName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Container, RefusedFiles,
+                         ::testing::Values(RefusedFile{"byte 1027 is not 0xFD",
+                                                       [] {
+                                                           Bytes image =
+                                                               BuildImage({BlockChunk()}).bytes;
+                                                           image[1027] = 0xFC;
+                                                           return image;
+                                                       }},
+                                           RefusedFile{"shorter than the directory header",
+                                                       [] {
+                                                           Bytes image(1039, 0);
+                                                           image[1027] = 0xFD;
+                                                           return image;
+                                                       }},
+                                           RefusedFile{"empty", [] { return Bytes{}; }}),
+                         [](const auto& info) { return ParamName(info.param.what); });
 
 TEST_F(ContainerRead, FileThatCannotBeOpenedRaisesTheSystemErrorAndKeepsNameAndSize) {
     rir.FileName = "previous.rir";
@@ -122,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChunkCase{"stored, CRC 0: read unverified", Storage::Stored, kNoDamage, true},
         ChunkCase{"stored, right CRC", Storage::StoredWithCrc, kNoDamage, true},
         ChunkCase{"stored, wrong CRC", Storage::StoredWithCrc,
-                  [](BuiltImage& i) { Patch32(i, 8, GetU32(i.bytes, FirstHeader(i) + 8) ^ 1); }, false},
+                  [](BuiltImage& i) { Patch32(i, 8, GetU32(i.bytes, FirstHeader(i) + 8) ^ 1); },
+                  false},
         ChunkCase{"stored, body changed under its CRC", Storage::StoredWithCrc,
                   [](BuiltImage& i) { i.bytes[FirstHeader(i) + 16 + 100] ^= 0x40; }, false},
         ChunkCase{"compressed", Storage::Compressed, kNoDamage, true},
@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChunkCase{"DataSize past the end of the file", Storage::Stored,
                   [](BuiltImage& i) { Patch32(i, 4, 0x7FFFFFF0); }, false},
         ChunkCase{"inflates to fewer bytes than declared", Storage::Compressed,
-                  [](BuiltImage& i) { Patch32(i, 8, GetU32(i.bytes, FirstHeader(i) + 8) + 1); }, false},
+                  [](BuiltImage& i) { Patch32(i, 8, GetU32(i.bytes, FirstHeader(i) + 8) + 1); },
+                  false},
         ChunkCase{"declared size of 4 GiB", Storage::Compressed,
                   [](BuiltImage& i) { Patch32(i, 8, 0xFFFFFFFF); }, false},
         ChunkCase{"entry without chunk", Storage::Compressed,
@@ -191,23 +192,23 @@ TEST_P(BrokenStreams, EndTheLoadWithErrorKeepingWhatWasRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Container, BrokenStreams,
-    ::testing::Values(
-        StreamCase{"damaged deflate data",
-                   [](BuiltImage& i) {
-                       const std::size_t header = i.chunkHeaders[1];
-                       const std::uint32_t length = GetU32(i.bytes, header + 4);
-                       for (std::size_t b = 2; b + 4 < length; ++b) i.bytes[header + 16 + b] = 0xFF;
-                   }},
-        StreamCase{"needs more room than declared",
-                   [](BuiltImage& i) {
-                       const std::size_t header = i.chunkHeaders[1];
-                       PutU32(i.bytes, header + 8, GetU32(i.bytes, header + 8) - 1);
-                   }},
-        StreamCase{"truncated stream",
-                   [](BuiltImage& i) {
-                       const std::size_t header = i.chunkHeaders[1];
-                       PutU32(i.bytes, header + 4, GetU32(i.bytes, header + 4) - 6);
-                   }}),
+    ::testing::Values(StreamCase{"damaged deflate data",
+                                 [](BuiltImage& i) {
+                                     const std::size_t header = i.chunkHeaders[1];
+                                     const std::uint32_t length = GetU32(i.bytes, header + 4);
+                                     for (std::size_t b = 2; b + 4 < length; ++b)
+                                         i.bytes[header + 16 + b] = 0xFF;
+                                 }},
+                      StreamCase{"needs more room than declared",
+                                 [](BuiltImage& i) {
+                                     const std::size_t header = i.chunkHeaders[1];
+                                     PutU32(i.bytes, header + 8, GetU32(i.bytes, header + 8) - 1);
+                                 }},
+                      StreamCase{"truncated stream",
+                                 [](BuiltImage& i) {
+                                     const std::size_t header = i.chunkHeaders[1];
+                                     PutU32(i.bytes, header + 4, GetU32(i.bytes, header + 4) - 6);
+                                 }}),
     [](const auto& info) { return ParamName(info.param.what); });
 
 // --- the directory walk --------------------------------------------------------------------

@@ -30,9 +30,9 @@ TEST_F(ContainerWrite, SavedFileHasTheFixedLayout) {
     EXPECT_EQ(file[1036], 0) << "directory is stored";
     EXPECT_EQ(file[1040] | file[1041] << 8, 11);
 
-    const std::uint32_t order[] = {tags::kVersion,         tags::kLnbs,         tags::kSatellites,
-                                   tags::kTransponders,    tags::kTvServices,   tags::kRadioServices,
-                                   tags::kServiceNamePool, tags::kTpNamePool,   tags::kKeptBlock,
+    const std::uint32_t order[] = {tags::kVersion,         tags::kLnbs,       tags::kSatellites,
+                                   tags::kTransponders,    tags::kTvServices, tags::kRadioServices,
+                                   tags::kServiceNamePool, tags::kTpNamePool, tags::kKeptBlock,
                                    tags::kKeptRecords,     tags::kFavGroups};
     std::uint32_t pos = 5896;
     for (std::size_t i = 0; i < 11; ++i) {

@@ -24,7 +24,8 @@ void PutU16(Bytes& bytes, std::size_t offset, std::uint16_t value) {
 }
 
 void PutU32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes.at(offset + i) = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 std::uint32_t GetU32(std::span<const std::uint8_t> bytes, std::size_t offset) {
@@ -55,7 +56,8 @@ Bytes Filled(std::size_t length, std::uint8_t first) {
     return bytes;
 }
 
-Bytes DirectoryBody(const std::vector<ChunkSpec>& chunks, std::vector<std::size_t>* chunkBodyOffsets) {
+Bytes DirectoryBody(const std::vector<ChunkSpec>& chunks,
+                    std::vector<std::size_t>* chunkBodyOffsets) {
     Bytes body(kFirstChunk, 0xFF);
     PutU16(body, 0, static_cast<std::uint16_t>(chunks.size()));
     std::fill(body.begin() + 2, body.begin() + kEntryTable, 0);
@@ -64,7 +66,8 @@ Bytes DirectoryBody(const std::vector<ChunkSpec>& chunks, std::vector<std::size_
         const std::size_t header = body.size();
         const Bytes data = chunk.storage == Storage::Compressed ? Compress(chunk.body) : chunk.body;
         std::uint32_t crcOrRawSize = 0;
-        if (chunk.storage == Storage::Compressed) crcOrRawSize = static_cast<std::uint32_t>(chunk.body.size());
+        if (chunk.storage == Storage::Compressed)
+            crcOrRawSize = static_cast<std::uint32_t>(chunk.body.size());
         if (chunk.storage == Storage::StoredWithCrc) crcOrRawSize = ChunkCrc(chunk.body);
         body.resize(header + 16, 0);
         PutU32(body, header, chunk.tag);

@@ -37,7 +37,8 @@ TEST_F(KeptChunks, TenRecordsAreWrittenBackAsSixtyFourAndReadAgainAlike) {
     EXPECT_EQ(Store(rir.stores.KeptRecords), ZeroPadded(ten, kRecordsBytes));
     const Bytes again = Save();
     EXPECT_EQ(InflatedChunks(again).at(tags::kKeptRecords), expected);
-    EXPECT_EQ(InflatedChunks(again).at(tags::kKeptBlock), InflatedChunks(saved).at(tags::kKeptBlock));
+    EXPECT_EQ(InflatedChunks(again).at(tags::kKeptBlock),
+              InflatedChunks(saved).at(tags::kKeptBlock));
 }
 
 struct RecordsCase {
@@ -58,7 +59,8 @@ TEST_F(KeptChunks, RecordCountsAndShortBodies) {
     };
     for (const auto& c : cases) {
         rir.stores.KeptRecords.fill(0xEE);  // what an earlier file left
-        const Bytes present(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(c.bytesPresent));
+        const Bytes present(data.begin(),
+                            data.begin() + static_cast<std::ptrdiff_t>(c.bytesPresent));
         LoadBytes(BuildImage({{tags::kKeptRecords, FramedBody(c.count, present)}}).bytes);
         EXPECT_EQ(Store(rir.stores.KeptRecords), c.expectedStore) << c.what;
     }
