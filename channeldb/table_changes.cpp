@@ -65,9 +65,10 @@ void Table::Impl::noteCode(RowId row) {
     codeMark = std::max(codeMark, code);
 }
 
-void Table::Impl::forgetCode(RowId row) {
-    if (!options.autoKey || layout.isNull(store.record(row), kCodeField)) return;
-    const auto found = rowByCode.find(layout.getInt(store.record(row), kCodeField));
+// `record` holds the Code the row was filed under.
+void Table::Impl::forgetCode(RowId row, const std::byte* record) {
+    if (!options.autoKey || layout.isNull(record, kCodeField)) return;
+    const auto found = rowByCode.find(layout.getInt(record, kCodeField));
     if (found != rowByCode.end() && found->second == row) rowByCode.erase(found);
 }
 
@@ -95,13 +96,17 @@ void Table::Impl::storeNewRow() {
 
 void Table::Impl::storeEditedRow() {
     const RowId row = editRow;
-    const std::vector<std::byte> before(store.record(row), store.record(row) + store.recordSize());
-    forgetCode(row);
-    std::copy(pending.begin(), pending.end(), store.record(row));
+    // The pending buffer takes the old values, which the key and the indexes compare with.
+    std::swap_ranges(pending.begin(), pending.end(), store.record(row));
+    const std::byte* before = pending.data();
     state = State::Browse;
     editRow = kNoRow;
-    noteCode(row);
-    noteIndexedValues(row, before.data());
+    if (layout.isNull(before, kCodeField) || layout.isNull(store.record(row), kCodeField) ||
+        layout.getInt(before, kCodeField) != layout.getInt(store.record(row), kCodeField)) {
+        forgetCode(row, before);
+        noteCode(row);
+    }
+    noteIndexedValues(row, before);
     const int indexBefore = visible.indexOf(row);
     const bool moved = sorted && placeInSortOrder(row, false);
     updateVisibility(row, moved);
@@ -147,7 +152,7 @@ void Table::Impl::remove() {
     if (!store.alive(row) || store.generation(row) != generation) return;  // the rule removed it
     const int index = visible.indexOf(row);
     const bool wasCurrent = current == row;
-    forgetCode(row);
+    forgetCode(row, store.record(row));
     rowOrder.erase(row);
     sortOrder.erase(row);
     visible.erase(row);

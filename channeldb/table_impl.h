@@ -127,7 +127,7 @@ private:
     EqualityIndex& equalityIndex(FieldIndex field);
 
     void noteCode(RowId row);
-    void forgetCode(RowId row);
+    void forgetCode(RowId row, const std::byte* record);
     void storeNewRow();
     void storeEditedRow();
 };

@@ -1,6 +1,8 @@
 // The table facility alone, on plain keyed tables of 5,000 and 20,000 rows: an equality
 // filter should cost about its matches, not the table, and a cascading bulk delete should
-// stay linear. The 20,000 figure of each should stay within five times the 5,000 one.
+// stay linear in the work it does. The members sit at random places, unlike favourites,
+// which are made in service order; so beyond the 5,000 tables' cache footprint the
+// cascade's time also counts cache misses, while the instructions it runs grow fourfold.
 
 #include <benchmark/benchmark.h>
 
