@@ -29,21 +29,24 @@ std::int32_t roundToInt(double value) {
     return static_cast<std::int32_t>(rounded);
 }
 
-std::optional<std::int32_t> parseInt(std::string_view text) {
-    std::int32_t value = 0;
+// The whole text as a number, or nullopt.
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
-std::optional<double> parseFloat(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+[[noreturn]] void refuse(std::string_view text, const char* kind) {
+    throw TableError("'" + std::string(text) + "' is not a valid " + kind + " value");
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+template <typename Number>
+Number parsedOrRefused(std::string_view text, const char* kind) {
+    if (const auto parsed = parseNumber<Number>(text)) return *parsed;
+    refuse(text, kind);
+}
 
 // Numbers as a double, for comparing and sorting; text gives nullopt.
 std::optional<double> numeric(const FieldValue& value) {
@@ -64,7 +67,8 @@ std::string formatFloat(double value) {
 
 std::int32_t valueAsInt(const std::optional<FieldValue>& value) {
     if (!value) return 0;
-    if (const auto* text = std::get_if<std::string>(&*value)) return parseInt(*text).value_or(0);
+    if (const auto* text = std::get_if<std::string>(&*value))
+        return parseNumber<std::int32_t>(*text).value_or(0);
     if (const auto* d = std::get_if<double>(&*value)) return roundToInt(*d);
     return static_cast<std::int32_t>(*numeric(*value));
 }
@@ -78,7 +82,7 @@ bool valueAsBool(const std::optional<FieldValue>& value) {
 double valueAsFloat(const std::optional<FieldValue>& value) {
     if (!value) return 0.0;
     if (const auto* text = std::get_if<std::string>(&*value))
-        return parseFloat(*text).value_or(0.0);
+        return parseNumber<double>(*text).value_or(0.0);
     return *numeric(*value);
 }
 
@@ -94,24 +98,16 @@ FieldValue convertValue(const FieldValue& value, FieldType type) {
     const auto* text = std::get_if<std::string>(&value);
     switch (type) {
         case FieldType::Integer:
-            if (text) {
-                if (const auto parsed = parseInt(*text)) return *parsed;
-                throw TableError(quoted(*text) + " is not a valid integer value");
-            }
-            return valueAsInt(value);
+            return text ? parsedOrRefused<std::int32_t>(*text, "integer") : valueAsInt(value);
         case FieldType::Boolean:
             if (text) {
                 if (sameTextNoCase(*text, "True")) return true;
                 if (sameTextNoCase(*text, "False")) return false;
-                throw TableError(quoted(*text) + " is not a valid boolean value");
+                refuse(*text, "boolean");
             }
             return valueAsBool(value);
         case FieldType::Float:
-            if (text) {
-                if (const auto parsed = parseFloat(*text)) return *parsed;
-                throw TableError(quoted(*text) + " is not a valid floating point value");
-            }
-            return valueAsFloat(value);
+            return text ? parsedOrRefused<double>(*text, "floating point") : valueAsFloat(value);
         case FieldType::Text:
             return valueAsText(value);
     }
