@@ -21,8 +21,10 @@ int RunInfo(Args args) {
     const bool opened = accepted || document.messages.refused || document.rir.LoadedSize > 0;
     if (opened) std::cout << "Size: " << document.rir.LoadedSize << " bytes\n";
     std::cout << "Status: " << (accepted ? "accepted" : "refused") << '\n';
-    for (channeldb::Table* table : document.db.dataTables())
-        std::cout << table->name() << ": " << table->recordCount() << " rows\n";
+    for (channeldb::Table* table : document.db.dataTables()) {
+        const int rows = table->recordCount();
+        std::cout << table->name() << ": " << rows << (rows == 1 ? " row\n" : " rows\n");
+    }
     return accepted ? kExitOk : kExitFailed;
 }
 

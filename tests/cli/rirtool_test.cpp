@@ -145,5 +145,49 @@ TEST_F(RirtoolTest, ADemoThatCannotBeWrittenGivesExit1AndNoFile) {
     EXPECT_FALSE(std::filesystem::exists(File("no-such-folder")));
 }
 
+TEST_F(RirtoolTest, InfoShowsSizeStatusAndTheRowsOfEveryTable) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    const ToolRun info = Rirtool({"info", File("demo.rir")});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_EQ(info.err, "");
+    const auto size = std::filesystem::file_size(File("demo.rir"));
+    EXPECT_EQ(
+        Lines(info.out),
+        (std::vector<std::string>{
+            "File: " + File("demo.rir"), "Size: " + std::to_string(size) + " bytes",
+            "Status: accepted", "SatelliteTable: 8 rows", "LnbTable: 8 rows", "TrTable: 400 rows",
+            "ServiceTable: 1600 rows", "GroupFavTable: 16 rows", "FavTable: 800 rows"}));
+}
+
+TEST_F(RirtoolTest, InfoOnARefusedFileSaysSoAndExits1) {
+    std::ofstream(File("zeros.rir"), std::ios::binary) << std::string(2000, '\0');
+    const ToolRun info = Rirtool({"info", File("zeros.rir")});
+    EXPECT_EQ(info.exitCode, 1);
+    EXPECT_NE(info.out.find("Size: 2000 bytes\nStatus: refused\n"), std::string::npos) << info.out;
+    EXPECT_EQ(Lines(info.err).size(), 1u) << info.err;
+}
+
+TEST_F(RirtoolTest, ResaveOfSeveralFilesCarriesTheKeptChunksOfAnEarlierOne) {
+    using namespace settingsfile::testing;
+    const Bytes block = Filled(1836, 3);
+    WriteBytes(File("a.rir"), BuildImage({{0xFD050100, FramedBody(1836, block)}}).bytes);
+    // B has a satellite but no kept chunks: saving it writes those A left behind.
+    WriteBytes(File("b.rir"), BuildImage({{0xFD030200, FramedBody(1, Bytes(48))}}).bytes);
+    const ToolRun run = Rirtool({"resave", File("a.rir"), File("b.rir"), File("out.rir")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    Bytes expected = FramedBody(1836, block);
+    expected.resize(expected.size() + 3, 0);
+    EXPECT_EQ(InflatedChunks(ReadBytes(File("out.rir"))).at(0xFD050100), expected);
+    EXPECT_EQ(Lines(Rirtool({"info", File("out.rir")}).out).at(3), "SatelliteTable: 1 row");
+}
+
+TEST_F(RirtoolTest, ResaveWithARefusedOrUnwritableFileWritesNothing) {
+    ASSERT_EQ(Rirtool({"demo", File("a.rir")}).exitCode, 0);
+    std::ofstream(File("zeros.rir"), std::ios::binary) << std::string(2000, '\0');
+    ExpectOneLineOfFailure(Rirtool({"resave", File("a.rir"), File("zeros.rir"), File("out.rir")}));
+    EXPECT_FALSE(std::filesystem::exists(File("out.rir")));
+    ExpectOneLineOfFailure(Rirtool({"resave", File("a.rir"), File("no-such-folder/out.rir")}));
+}
+
 }  // namespace
 }  // namespace zalvon::cli::testing
