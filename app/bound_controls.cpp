@@ -83,9 +83,10 @@ void LookupSelector::store(int row) {
 
 BoundCheckBox::BoundCheckBox(const QString& caption, channeldb::DataSource& target,
                              channeldb::FieldIndex field, QWidget* parent)
-    : QCheckBox(caption, parent), target_(target), field_(field), watcher_(target, [this] {
-          refresh();
-      }) {
+    : QCheckBox(caption, parent),
+      target_(target),
+      field_(field),
+      watcher_(target, [this] { refresh(); }) {
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {
         Table* table = currentRowTable(target_);
         if (!table) return;

@@ -16,26 +16,36 @@ QMenu* menuFor(std::initializer_list<GridView*> grids) {
     auto* menu = new QMenu(*grids.begin());
     for (GridView* grid : grids) {
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
-                         [menu, grid](const QPoint& at) {
-                             menu->popup(grid->viewport()->mapToGlobal(at));
-                         });
+        QObject::connect(
+            grid, &QWidget::customContextMenuRequested, menu,
+            [menu, grid](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
     }
     return menu;
 }
 
-QAction* addItem(QMenu* menu, const WindowContext& context, const QString& caption,
-                 void (MainFormLogic::*handler)()) {
-    QAction* action = menu->addAction(caption);
-    QObject::connect(action, &QAction::triggered, menu, context.forward(handler));
-    return action;
-}
+// One item of a context menu; an item without a caption is a separator.
+struct MenuItem {
+    const char* caption = nullptr;
+    void (MainFormLogic::*handler)() = nullptr;
+    // Del runs the item while one of the menu's grids has the focus; a cell editor takes
+    // Del for itself.
+    bool onDelete = false;
+};
 
-// Del runs the item while one of the grids has the focus; a cell editor takes Del for itself.
-void addDeleteShortcut(QAction* action, std::initializer_list<GridView*> grids) {
-    action->setShortcut(QKeySequence(Qt::Key_Delete));
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    for (GridView* grid : grids) grid->addAction(action);
+void addItems(QMenu* menu, const WindowContext& context, std::initializer_list<GridView*> grids,
+              std::initializer_list<MenuItem> items) {
+    for (const MenuItem& item : items) {
+        if (!item.caption) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        QObject::connect(action, &QAction::triggered, menu, context.forward(item.handler));
+        if (!item.onDelete) continue;
+        action->setShortcut(QKeySequence(Qt::Key_Delete));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        for (GridView* grid : grids) grid->addAction(action);
+    }
 }
 
 QMenu* favouriteGroupsSubmenu(QMenu* menu, const WindowContext& context) {
@@ -61,46 +71,38 @@ QMenu* favouriteGroupsSubmenu(QMenu* menu, const WindowContext& context) {
 ContextMenus installContextMenus(const WindowContext& context, DockPanels& panels,
                                  GridView* tvServices, GridView* radioServices,
                                  FavouritesTab& favourites) {
+    using Logic = MainFormLogic;
     ContextMenus menus{};
     GridView* satellites = panels.SatDBGrid;
     menus.SatPopupMenu = menuFor({satellites});
-    addItem(menus.SatPopupMenu, context, QStringLiteral("Добавить спутник"),
-            &MainFormLogic::TBXItem16Click);
-    addItem(menus.SatPopupMenu, context, QStringLiteral("Добавить транспондер"),
-            &MainFormLogic::TBXItem7Click);
-    menus.SatPopupMenu->addSeparator();
-    addDeleteShortcut(addItem(menus.SatPopupMenu, context, QStringLiteral("Удалить спутник"),
-                              &MainFormLogic::TBXItem17Click),
-                      {satellites});
-    addItem(menus.SatPopupMenu, context, QStringLiteral("Удалить каналы"),
-            &MainFormLogic::TBXItem4Click);
+    addItems(menus.SatPopupMenu, context, {satellites},
+             {{"Добавить спутник", &Logic::TBXItem16Click},
+              {"Добавить транспондер", &Logic::TBXItem7Click},
+              {},
+              {"Удалить спутник", &Logic::TBXItem17Click, true},
+              {"Удалить каналы", &Logic::TBXItem4Click}});
 
     GridView* transponders = panels.TpDBGrid;
     menus.TpPopupMenu = menuFor({transponders});
-    addItem(menus.TpPopupMenu, context, QStringLiteral("Добавить транспондер"),
-            &MainFormLogic::TBXItem7Click);
-    addItem(menus.TpPopupMenu, context, QStringLiteral("Добавить канал"),
-            &MainFormLogic::TBXItem12Click);
-    menus.TpPopupMenu->addSeparator();
-    addDeleteShortcut(addItem(menus.TpPopupMenu, context, QStringLiteral("Удалить транспондер"),
-                              &MainFormLogic::TBXItem5Click),
-                      {transponders});
-    addItem(menus.TpPopupMenu, context, QStringLiteral("Удалить каналы"),
-            &MainFormLogic::TBXItem19Click);
+    addItems(menus.TpPopupMenu, context, {transponders},
+             {{"Добавить транспондер", &Logic::TBXItem7Click},
+              {"Добавить канал", &Logic::TBXItem12Click},
+              {},
+              {"Удалить транспондер", &Logic::TBXItem5Click, true},
+              {"Удалить каналы", &Logic::TBXItem19Click}});
 
     menus.SVCPopupMenu = menuFor({tvServices, radioServices});
     menus.TBXSubmenuItem2 = favouriteGroupsSubmenu(menus.SVCPopupMenu, context);
-    menus.SVCPopupMenu->addSeparator();
-    addItem(menus.SVCPopupMenu, context, QStringLiteral("Добавить канал"),
-            &MainFormLogic::TBXItem12Click);
-    addDeleteShortcut(addItem(menus.SVCPopupMenu, context, QStringLiteral("Удалить канал"),
-                              &MainFormLogic::TBXItem2Click),
-                      {tvServices, radioServices});
+    addItems(menus.SVCPopupMenu, context, {tvServices, radioServices},
+             {{},
+              {"Добавить канал", &Logic::TBXItem12Click},
+              {"Удалить канал", &Logic::TBXItem2Click, true}});
 
-    menus.FavPopupMenu = menuFor({favourites.DBGridEh9, favourites.DBGridEh7});
-    addDeleteShortcut(addItem(menus.FavPopupMenu, context, QStringLiteral("Удалить фаворит"),
-                              &MainFormLogic::TBXItem6Click),
-                      {favourites.DBGridEh9, favourites.DBGridEh7});
+    GridView* tvFavourites = favourites.DBGridEh9;
+    GridView* radioFavourites = favourites.DBGridEh7;
+    menus.FavPopupMenu = menuFor({tvFavourites, radioFavourites});
+    addItems(menus.FavPopupMenu, context, {tvFavourites, radioFavourites},
+             {{"Удалить фаворит", &Logic::TBXItem6Click, true}});
     return menus;
 }
 

@@ -33,8 +33,7 @@ QString QtDialogs::saveFileName(QWidget* parent) {
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text,
-                             QMessageBox::Ok);
+    QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirmDelete(QWidget* parent) {

@@ -27,16 +27,17 @@ QDockWidget* dockablePanel(QMainWindow& window, const char* name, const QString&
     return dock;
 }
 
-// The satellite and transponder boxes have no range.
-NumberBox* positionBox(QToolBar* bar, const WindowContext& context,
-                       void (MainFormLogic::*handler)(const std::string&)) {
-    auto* box = new NumberBox(INT_MIN, INT_MAX, 0, bar);
-    bar->addWidget(box);
-    QObject::connect(box, &NumberBox::userChanged, box,
-                     [&logic = context.logic, handler](const QString& text) {
-                         guarded([&] { (logic.*handler)(text.toStdString()); });
-                     });
-    return box;
+// The satellite and transponder grids: title clicks sort, and with "Фильтр" checked a click
+// or a key restricts the lists below them.
+GridView* filteringGrid(const WindowContext& context, editor::SortableGrid id, TableModel* model,
+                        const QString& name, void (MainFormLogic::*mouseDown)(),
+                        void (MainFormLogic::*keyDown)()) {
+    GridView* grid = sortableGrid(context, id, model);
+    grid->setObjectName(name);
+    grid->setDeleteAllowed(true);
+    QObject::connect(grid, &GridView::rowPressed, grid, context.forward(mouseDown));
+    QObject::connect(grid, &GridView::keyReleased, grid, context.forward(keyDown));
+    return grid;
 }
 
 }  // namespace
@@ -72,42 +73,37 @@ void DockPanels::populate(const WindowContext& context) {
 QWidget* DockPanels::satellitePage(const WindowContext& context) {
     TDM_7xx& db = context.db;
     auto* bar = panelToolbar(satellite);
-    addLabel(bar, QStringLiteral(" Номер "));
-    TBXSpinEditItem3 = positionBox(bar, context, &MainFormLogic::TBXSpinEditItem3Change);
+    TBXSpinEditItem3 = addNumberBox(bar, QStringLiteral(" Номер "), INT_MIN, INT_MAX, 0, context,
+                                    &MainFormLogic::TBXSpinEditItem3Change);
     addLabel(bar, QStringLiteral(" LNB "));
-    lnbSelector = new LookupSelector(
-        db.SatelliteTable_DataSource, SatField::Lnb_Index, db.LnbTable_DataSource, db.LnbTable,
-        {{LnbField::N}, {LnbField::Diseqc10Name}, {LnbField::Diseqc11Name}, {LnbField::Freq},
-         {LnbField::LowFreq}, {LnbField::HighFreq}},
-        bar);
+    lnbSelector = new LookupSelector(db.SatelliteTable_DataSource, SatField::Lnb_Index,
+                                     db.LnbTable_DataSource, db.LnbTable,
+                                     {{LnbField::N},
+                                      {LnbField::Diseqc10Name},
+                                      {LnbField::Diseqc11Name},
+                                      {LnbField::Freq},
+                                      {LnbField::LowFreq},
+                                      {LnbField::HighFreq}},
+                                     bar);
     lnbSelector->showOptionsAsGrid(400);
     bar->addWidget(lnbSelector);
     TBXItem18 = bar->addAction(QStringLiteral("Clear LNB"));
     QObject::connect(TBXItem18, &QAction::triggered, bar,
                      context.forward(&MainFormLogic::TBXItem18Click));
 
-    SatDBGrid = sortableGrid(context, editor::SortableGrid::SatDBGrid,
-                             makeSatelliteModel(db, satellite));
-    SatDBGrid->setObjectName(QStringLiteral("SatDBGrid"));
-    SatDBGrid->setDeleteAllowed(true);
-    QObject::connect(SatDBGrid, &GridView::rowPressed, SatDBGrid,
-                     context.forward(&MainFormLogic::SatDBGridMouseDown));
-    QObject::connect(SatDBGrid, &GridView::keyReleased, SatDBGrid,
-                     context.forward(&MainFormLogic::SatDBGridKeyDown));
+    SatDBGrid = filteringGrid(context, editor::SortableGrid::SatDBGrid,
+                              makeSatelliteModel(db, satellite), QStringLiteral("SatDBGrid"),
+                              &MainFormLogic::SatDBGridMouseDown, &MainFormLogic::SatDBGridKeyDown);
     return stackedPage({bar, SatDBGrid});
 }
 
 QWidget* DockPanels::lnbPage(const WindowContext& context) {
     TDM_7xx& db = context.db;
     auto* bar = panelToolbar(lnb);
-    addLabel(bar, QStringLiteral(" Typ LNB "));
-    bar->addWidget(new LookupSelector(db.LnbTable_DataSource, LnbField::Type,
-                                      db.TypLNBMode_DataSource, db.TypLNBMode,
-                                      {{LookupField::Name}}, bar));
-    addLabel(bar, QStringLiteral("Positioner "));
-    bar->addWidget(new LookupSelector(db.LnbTable_DataSource, LnbField::Positioner,
-                                      db.PositionerMode_DataSource, db.PositionerMode,
-                                      {{LookupField::Name}}, bar));
+    addNameSelector(bar, QStringLiteral(" Typ LNB "), db.LnbTable_DataSource, LnbField::Type,
+                    db.TypLNBMode_DataSource, db.TypLNBMode);
+    addNameSelector(bar, QStringLiteral("Positioner "), db.LnbTable_DataSource,
+                    LnbField::Positioner, db.PositionerMode_DataSource, db.PositionerMode);
 
     LNBDBGrid = new GridView(context.dialogs);
     LNBDBGrid->setObjectName(QStringLiteral("LNBDBGrid"));
@@ -117,18 +113,14 @@ QWidget* DockPanels::lnbPage(const WindowContext& context) {
 
 QWidget* DockPanels::transponderPage(const WindowContext& context) {
     auto* bar = panelToolbar(transponder);
-    addLabel(bar, QStringLiteral(" Номер"));
-    TBXSpinEditItem4 = positionBox(bar, context, &MainFormLogic::TBXSpinEditItem4Change);
+    TBXSpinEditItem4 = addNumberBox(bar, QStringLiteral(" Номер"), INT_MIN, INT_MAX, 0, context,
+                                    &MainFormLogic::TBXSpinEditItem4Change);
 
-    TpDBGrid = sortableGrid(context, editor::SortableGrid::TpDBGrid,
-                            makeTransponderModel(context.db, transponder));
-    TpDBGrid->setObjectName(QStringLiteral("TpDBGrid"));
-    TpDBGrid->setDeleteAllowed(true);
+    TpDBGrid =
+        filteringGrid(context, editor::SortableGrid::TpDBGrid,
+                      makeTransponderModel(context.db, transponder), QStringLiteral("TpDBGrid"),
+                      &MainFormLogic::TpDBGridMouseDown, &MainFormLogic::TpDBGridKeyDown);
     TpDBGrid->setAppendAllowed(true);
-    QObject::connect(TpDBGrid, &GridView::rowPressed, TpDBGrid,
-                     context.forward(&MainFormLogic::TpDBGridMouseDown));
-    QObject::connect(TpDBGrid, &GridView::keyReleased, TpDBGrid,
-                     context.forward(&MainFormLogic::TpDBGridKeyDown));
     return stackedPage({bar, TpDBGrid});
 }
 

@@ -26,8 +26,8 @@ editor::DriveType typeOf(const QStorageInfo& volume) {
     if (type == "iso9660" || type == "udf") return editor::DriveType::CdRom;
     if (type == "tmpfs" || type == "ramfs") return editor::DriveType::RamDisk;
     const QString root = volume.rootPath();
-    if (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/")) ||
-        kernelSaysRemovable(volume.device()))
+    if (root.startsWith(QStringLiteral("/media/")) ||
+        root.startsWith(QStringLiteral("/run/media/")) || kernelSaysRemovable(volume.device()))
         return editor::DriveType::Removable;
     return editor::DriveType::Fixed;
 }

@@ -30,8 +30,8 @@ public:
     QAction* TBXItem14;  // down, radio tab
 
 private:
-    QWidget* innerPage(const WindowContext& context, GridView* grid, QAction*& up,
-                       QAction*& down, bool captioned);
+    QWidget* innerPage(const WindowContext& context, GridView* grid, QAction*& up, QAction*& down,
+                       bool captioned);
 };
 
 }  // namespace zalvon::app

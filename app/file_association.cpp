@@ -106,8 +106,7 @@ QString desktopExecLine(const QString& executablePath) {
 }
 
 QString withDefaultApplication(const QString& mimeapps) {
-    const QString entry =
-        QLatin1String(kRirMimeType) + u'=' + QLatin1String(kDesktopEntryName);
+    const QString entry = QLatin1String(kRirMimeType) + u'=' + QLatin1String(kDesktopEntryName);
     QStringList lines = mimeapps.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     qsizetype section = lines.indexOf(kDefaultsSection);

@@ -24,16 +24,15 @@ TableModel* makeSatelliteModel(TDM_7xx& db, QObject* parent) {
 }
 
 TableModel* makeLnbModel(TDM_7xx& db, QObject* parent) {
-    auto* model =
-        editableModel(db.LnbTable_DataSource, db.LnbTable, parent, editor::IsBoldLnbRow);
+    auto* model = editableModel(db.LnbTable_DataSource, db.LnbTable, parent, editor::IsBoldLnbRow);
     model->setLookupTable(LnbField::Diseqc10Name, db.DiSEqC_10Mode);
     model->setLookupTable(LnbField::Diseqc11Name, db.DiSEqC_11Mode);
     return model;
 }
 
 TableModel* makeTransponderModel(TDM_7xx& db, QObject* parent) {
-    auto* model = editableModel(db.TrTable_DataSource, db.TrTable, parent,
-                                editor::IsBoldTransponderRow);
+    auto* model =
+        editableModel(db.TrTable_DataSource, db.TrTable, parent, editor::IsBoldTransponderRow);
     model->setLookupTable(TpField::Polar_Lookup, db.PolarName);
     return model;
 }
@@ -51,10 +50,9 @@ TableModel* makeGroupModel(TDM_7xx& db, QObject* parent) {
 }
 
 TableModel* makeFavouritesModel(TDM_7xx& db, QObject* parent) {
-    auto* model = new TableModel(db.FavTable_DataSource, db.FavTable,
-                                 {{FavField::N}, {FavField::SeviceName, true},
-                                  {FavField::SatName, true}},
-                                 parent);
+    auto* model = new TableModel(
+        db.FavTable_DataSource, db.FavTable,
+        {{FavField::N}, {FavField::SeviceName, true}, {FavField::SatName, true}}, parent);
     model->setEditable(true);
     return model;
 }

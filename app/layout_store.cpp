@@ -57,7 +57,8 @@ void LayoutStore::restoreColumns(const QString& section, GridView& grid) const {
     QHeaderView& header = *grid.horizontalHeader();
     int visual = 0;
     for (int i = 0; i < names.size(); ++i) {
-        const int column = model.columnOfField(model.definition().fieldIndex(names[i].toStdString()));
+        const int column =
+            model.columnOfField(model.definition().fieldIndex(names[i].toStdString()));
         if (column < 0) continue;
         header.moveSection(header.visualIndex(column), visual++);
         const int width = i < widths.size() ? widths[i].toInt() : 0;

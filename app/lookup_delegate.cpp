@@ -10,8 +10,7 @@ namespace {
 
 const TableModel* lookupModel(const QModelIndex& index) {
     const auto* model = qobject_cast<const TableModel*>(index.model());
-    if (model && model->fieldDef(index.column()).kind == channeldb::FieldKind::Lookup)
-        return model;
+    if (model && model->fieldDef(index.column()).kind == channeldb::FieldKind::Lookup) return model;
     return nullptr;
 }
 
@@ -22,7 +21,8 @@ QWidget* LookupDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     const TableModel* model = lookupModel(index);
     if (!model) return QStyledItemDelegate::createEditor(parent, option, index);
     auto* combo = new QComboBox(parent);
-    for (const auto& [code, name] : model->lookupChoices(index.column())) combo->addItem(name, code);
+    for (const auto& [code, name] : model->lookupChoices(index.column()))
+        combo->addItem(name, code);
     return combo;
 }
 

@@ -48,8 +48,7 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
     TBXSubmenuItem3 = submenu(bar, QStringLiteral("Записать на флешку"), {},
                               bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
     bar->addSeparator();
-    FilterItem = documentItem(bar, QStyle::SP_FileDialogContentsView, QStringLiteral("Фильтр"),
-                              {});
+    FilterItem = documentItem(bar, QStyle::SP_FileDialogContentsView, QStringLiteral("Фильтр"), {});
     FilterItem->setCheckable(true);
     bar->addSeparator();
     viewMenu = submenu(bar, QStringLiteral("Вид"), QStringLiteral("View"), {});

@@ -14,14 +14,14 @@ struct MainToolbar {
     explicit MainToolbar(QMainWindow& window);
 
     QToolBar* bar;
-    QAction* TBXItem1;         // "Открыть"
-    QAction* SaveItem;         // "Сохранить"
-    QAction* SaveAsItem;       // "Сохранить как..."
-    QMenu* TBXSubmenuItem3;    // "Записать на флешку"
-    QAction* FilterItem;       // "Фильтр"
-    QMenu* viewMenu;           // "Вид"
-    QAction* TBXItem3;         // "По умолчанию"
-    QAction* TBXItem9;         // "?"
+    QAction* TBXItem1;       // "Открыть"
+    QAction* SaveItem;       // "Сохранить"
+    QAction* SaveAsItem;     // "Сохранить как..."
+    QMenu* TBXSubmenuItem3;  // "Записать на флешку"
+    QAction* FilterItem;     // "Фильтр"
+    QMenu* viewMenu;         // "Вид"
+    QAction* TBXItem3;       // "По умолчанию"
+    QAction* TBXItem9;       // "?"
 
     // The view submenu's check items follow the panels' visibility.
     void addPanelToggle(QAction* toggle);

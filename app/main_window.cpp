@@ -35,15 +35,16 @@ TfrmMain::TfrmMain(WindowOptions options, Dialogs& dialogs)
       PageControl1_(new QTabWidget(this)),
       status_(*statusBar()),
       tray_(new Tray(*this)),
-      shownNumbers_(new LatestValues([this](int key, const QString& text) { showLatest(key, text); },
-                                     this)) {
+      shownNumbers_(
+          new LatestValues([this](int key, const QString& text) { showLatest(key, text); }, this)) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QString::fromLatin1(editor::kWindowCaption));
     setWindowIcon(applicationIcon());
     move(222, 105);
     resize(1023, 473);
     setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
-    for (QDockWidget* dock : panels_.inStoredOrder()) toolbar_.addPanelToggle(dock->toggleViewAction());
+    for (QDockWidget* dock : panels_.inStoredOrder())
+        toolbar_.addPanelToggle(dock->toggleViewAction());
     PageControl1_->setObjectName(QStringLiteral("PageControl1"));
     PageControl1_->setEnabled(false);
     setCentralWidget(PageControl1_);
@@ -54,8 +55,7 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::FormCreate() {
     applicationFolder_ = QFileInfo(options_.executablePath).absolutePath() + u'/';
     layout_ = std::make_unique<LayoutStore>(
-        LayoutStore::folderFor(applicationFolder_, options_.layoutFolder) + u'/' +
-        kLayoutFileName);
+        LayoutStore::folderFor(applicationFolder_, options_.layoutFolder) + u'/' + kLayoutFileName);
     layout_->restoreWindow(*this);
     if (options_.registerFileType) RegisterFileType(options_.executablePath);
 }
@@ -78,8 +78,8 @@ void TfrmMain::bindDatabase(channeldb::TDM_7xx& db) {
     connect(PageControl1_, &QTabWidget::currentChanged, this,
             context.forward(&MainFormLogic::PageControl1Change));
 
-    menus_ = installContextMenus(context, panels_, tvTab_->grid(), radioTab_->grid(),
-                                 *favouritesTab_);
+    menus_ =
+        installContextMenus(context, panels_, tvTab_->grid(), radioTab_->grid(), *favouritesTab_);
     connectToolbar();
 }
 
@@ -104,9 +104,8 @@ void TfrmMain::rebuildDriveMenu() {
     guarded([&] {
         for (const std::string& root : logic_->TBXSubmenuItem3Popup()) {
             QAction* item = menu->addAction(QFile::decodeName(QByteArray::fromStdString(root)));
-            connect(item, &QAction::triggered, this, [this, root] {
-                guarded([&] { logic_->SaveInFleshItemClick(root); });
-            });
+            connect(item, &QAction::triggered, this,
+                    [this, root] { guarded([&] { logic_->SaveInFleshItemClick(root); }); });
         }
     });
 }
@@ -115,8 +114,7 @@ void TfrmMain::TBXItem3Click() { panels_.arrangeDefault(false); }
 
 void TfrmMain::TBXItem9Click() {
     dialogs_.message(this, QString::fromLatin1(editor::kWindowCaption) +
-                               QStringLiteral(", version ") +
-                               QStringLiteral(ZALVON_VERSION));
+                               QStringLiteral(", version ") + QStringLiteral(ZALVON_VERSION));
 }
 
 std::array<std::pair<QString, GridView*>, 5> TfrmMain::layoutGrids() const {

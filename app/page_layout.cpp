@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/bound_controls.h"
 #include "app/grid_view.h"
 #include "app/sort_header.h"
 #include "app/table_model.h"
@@ -19,6 +20,27 @@ QToolBar* panelToolbar(QWidget* parent) {
 
 void addLabel(QToolBar* bar, const QString& text) { bar->addWidget(new QLabel(text, bar)); }
 
+void addNameSelector(QToolBar* bar, const QString& label, channeldb::DataSource& target,
+                     channeldb::FieldIndex field, channeldb::DataSource& options,
+                     const channeldb::Table& optionsTable) {
+    addLabel(bar, label);
+    bar->addWidget(new LookupSelector(target, field, options, optionsTable,
+                                      {{channeldb::LookupField::Name}}, bar));
+}
+
+NumberBox* addNumberBox(QToolBar* bar, const QString& label, int minimum, int maximum, int start,
+                        const WindowContext& context,
+                        void (editor::MainFormLogic::*handler)(const std::string&)) {
+    addLabel(bar, label);
+    auto* box = new NumberBox(minimum, maximum, start, bar);
+    bar->addWidget(box);
+    QObject::connect(box, &NumberBox::userChanged, box,
+                     [&logic = context.logic, handler](const QString& text) {
+                         guarded([&] { (logic.*handler)(text.toStdString()); });
+                     });
+    return box;
+}
+
 QWidget* stackedPage(std::initializer_list<QWidget*> rows, QWidget* page) {
     if (!page) page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -28,14 +50,13 @@ QWidget* stackedPage(std::initializer_list<QWidget*> rows, QWidget* page) {
     return page;
 }
 
-GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid,
-                       TableModel* model) {
+GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid, TableModel* model) {
     auto* view = new GridView(context.dialogs);
     view->setTableModel(model);
-    QObject::connect(view, &GridView::titleClicked, view, [&logic = context.logic, grid, model](
-                                                                 int column) {
-        guarded([&] { logic.TpDBGridTitleClick(grid, model->fieldAt(column)); });
-    });
+    QObject::connect(view, &GridView::titleClicked, view,
+                     [&logic = context.logic, grid, model](int column) {
+                         guarded([&] { logic.TpDBGridTitleClick(grid, model->fieldAt(column)); });
+                     });
     return view;
 }
 

@@ -6,21 +6,31 @@
 #include <QToolBar>
 #include <initializer_list>
 
+#include "channeldb/channel_tables.h"
 #include "editor/grid_sort.h"
+#include "editor/main_form_logic.h"
 
 namespace zalvon::app {
 
 class GridView;
+class NumberBox;
 class TableModel;
 struct WindowContext;
 
 QToolBar* panelToolbar(QWidget* parent);
 void addLabel(QToolBar* bar, const QString& text);
+// A label and a selector that stores the `Code` of one of `options`' rows, shown by `Name`.
+void addNameSelector(QToolBar* bar, const QString& label, channeldb::DataSource& target,
+                     channeldb::FieldIndex field, channeldb::DataSource& options,
+                     const channeldb::Table& optionsTable);
+// A label and a number box whose user changes go to `handler`.
+NumberBox* addNumberBox(QToolBar* bar, const QString& label, int minimum, int maximum, int start,
+                        const WindowContext& context,
+                        void (editor::MainFormLogic::*handler)(const std::string&));
 // Lays the rows out from top to bottom, without margins, on `page` (a new widget if null).
 QWidget* stackedPage(std::initializer_list<QWidget*> rows, QWidget* page = nullptr);
 // A grid whose title clicks sort its table through the logic.
-GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid,
-                       TableModel* model);
+GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid, TableModel* model);
 // Draws the marks that the logic keeps for `id` in the titles of `grid`.
 void showSortMarks(GridView& grid, editor::SortableGrid id, const editor::GridSort& sort);
 

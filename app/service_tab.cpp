@@ -15,33 +15,24 @@ constexpr int kLastChannelNumber = 3000;
 
 }  // namespace
 
-ServiceTab::ServiceTab(const WindowContext& context, TableModel* services,
-                       editor::SortableGrid id, QWidget* parent)
+ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, editor::SortableGrid id,
+                       QWidget* parent)
     : QWidget(parent) {
     TDM_7xx& db = context.db;
     auto* numbers = panelToolbar(this);
-    addLabel(numbers, QStringLiteral(" Номер канала"));
-    number_ = new NumberBox(1, kLastChannelNumber, 1, numbers);
-    numbers->addWidget(number_);
-    connect(number_, &NumberBox::userChanged, this,
-            [&logic = context.logic](const QString& text) {
-                guarded([&] { logic.TBXSpinEditItem1Change(text.toStdString()); });
-            });
-    addLabel(numbers, QStringLiteral("Sound Mode "));
-    numbers->addWidget(new LookupSelector(db.ServiceTable_DataSource, SvcField::SoundMode,
-                                          db.SoundMode_DataSource, db.SoundMode,
-                                          {{LookupField::Name}}, numbers));
-    addLabel(numbers, QStringLiteral("Typ Ch "));
-    numbers->addWidget(new LookupSelector(db.ServiceTable_DataSource, SvcField::TypCh,
-                                          db.ChMode_DataSource, db.ChMode,
-                                          {{LookupField::Name}}, numbers));
+    number_ = addNumberBox(numbers, QStringLiteral(" Номер канала"), 1, kLastChannelNumber, 1,
+                           context, &editor::MainFormLogic::TBXSpinEditItem1Change);
+    addNameSelector(numbers, QStringLiteral("Sound Mode "), db.ServiceTable_DataSource,
+                    SvcField::SoundMode, db.SoundMode_DataSource, db.SoundMode);
+    addNameSelector(numbers, QStringLiteral("Typ Ch "), db.ServiceTable_DataSource, SvcField::TypCh,
+                    db.ChMode_DataSource, db.ChMode);
 
     auto* flags = panelToolbar(this);
     for (const auto& [caption, field] :
          {std::pair{"Ac3", SvcField::IsAc3}, std::pair{"Skip", SvcField::IsSkip},
           std::pair{"Cas", SvcField::IsCas}, std::pair{"Lock", SvcField::IsLock}}) {
-        flags->addWidget(new BoundCheckBox(QString::fromLatin1(caption),
-                                           db.ServiceTable_DataSource, field, flags));
+        flags->addWidget(new BoundCheckBox(QString::fromLatin1(caption), db.ServiceTable_DataSource,
+                                           field, flags));
     }
 
     grid_ = sortableGrid(context, id, services);

@@ -141,15 +141,16 @@ Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || !editable_ || columns_[index.column()].readOnly) return flags;
     const FieldDef& def = fieldDef(index.column());
     if (def.kind == FieldKind::Calculated) return flags;
-    if (def.kind == FieldKind::Lookup && !lookups_[static_cast<std::size_t>(fieldAt(index.column()))])
+    if (def.kind == FieldKind::Lookup &&
+        !lookups_[static_cast<std::size_t>(fieldAt(index.column()))])
         return flags;
     if (def.type == FieldType::Boolean) return flags | Qt::ItemIsUserCheckable;
     return flags | Qt::ItemIsEditable;
 }
 
 bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || !rowReadable(index.row()) || !(flags(index) & (Qt::ItemIsEditable |
-                                                                         Qt::ItemIsUserCheckable)))
+    if (!index.isValid() || !rowReadable(index.row()) ||
+        !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
     const FieldDef& def = fieldDef(index.column());
     const FieldIndex field = fieldAt(index.column());

@@ -70,7 +70,7 @@ private:
     const channeldb::Table& definition_;
     std::vector<Column> columns_;
     std::vector<const channeldb::Table*> lookups_;  // by field index
-    int rows_ = 0;  // the row count the views were last told
+    int rows_ = 0;                                  // the row count the views were last told
     bool editable_ = false;
     BoldRule boldRule_;
     QFont boldFont_;

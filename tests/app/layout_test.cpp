@@ -94,8 +94,9 @@ private slots:
             writeAll(folder, "not a folder");
         } else if (kind == "damaged") {
             folder = folders.layoutFolder();
-            writeAll(folders.layoutFile(), "[TfrmMain]\nPlacement=@ByteArray(zz)\nPanels=7\n"
-                                           "Doc1=maybe\n[SVC_Ch]\nColumns=Nothing, N\nWidths=-5\n");
+            writeAll(folders.layoutFile(),
+                     "[TfrmMain]\nPlacement=@ByteArray(zz)\nPanels=7\n"
+                     "Doc1=maybe\n[SVC_Ch]\nColumns=Nothing, N\nWidths=-5\n");
         }
         RunningWindow run(folders, dialogs, {}, folder);
         TfrmMain& window = run.window();
@@ -124,10 +125,12 @@ private slots:
                  "text/html=browser.desktop\napplication/x-zalvon-rir=other.desktop\n");
         ScriptedDialogs dialogs;
         RunningWindow run(folders, dialogs);
-        const QString entry = readAll(folders.path(QStringLiteral("data/applications/zalvon.desktop")));
-        QVERIFY2(entry.contains(QStringLiteral("Exec=\"%1\" %f\n")
-                                    .arg(folders.path(QStringLiteral("bin/zalvon")))),
-                 qPrintable(entry));
+        const QString entry =
+            readAll(folders.path(QStringLiteral("data/applications/zalvon.desktop")));
+        QVERIFY2(
+            entry.contains(
+                QStringLiteral("Exec=\"%1\" %f\n").arg(folders.path(QStringLiteral("bin/zalvon")))),
+            qPrintable(entry));
         QVERIFY(entry.contains("MimeType=application/x-zalvon-rir;"));
         const QString package =
             readAll(folders.path(QStringLiteral("data/mime/packages/zalvon-rir.xml")));
@@ -142,10 +145,14 @@ private slots:
     void desktopExecLineQuotesThePath_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("line");
-        QTest::newRow("plain") << "/opt/zalvon/zalvon" << "\"/opt/zalvon/zalvon\" %f";
-        QTest::newRow("blank") << "/home/a b/zalvon" << "\"/home/a b/zalvon\" %f";
-        QTest::newRow("quote and dollar") << "/x/\"$y/z" << "\"/x/\\\\\"\\\\$y/z\" %f";
-        QTest::newRow("backslash") << "/x\\y" << "\"/x\\\\\\\\y\" %f";
+        QTest::newRow("plain") << "/opt/zalvon/zalvon"
+                               << "\"/opt/zalvon/zalvon\" %f";
+        QTest::newRow("blank") << "/home/a b/zalvon"
+                               << "\"/home/a b/zalvon\" %f";
+        QTest::newRow("quote and dollar") << "/x/\"$y/z"
+                                          << "\"/x/\\\\\"\\\\$y/z\" %f";
+        QTest::newRow("backslash") << "/x\\y"
+                                   << "\"/x\\\\\\\\y\" %f";
     }
 
     void desktopExecLineQuotesThePath() {
@@ -158,7 +165,8 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         const QString entry = QStringLiteral("application/x-zalvon-rir=zalvon.desktop\n");
-        QTest::newRow("empty") << "" << "[Default Applications]\n" + entry;
+        QTest::newRow("empty") << ""
+                               << "[Default Applications]\n" + entry;
         QTest::newRow("other section only")
             << "[Added Associations]\na=b.desktop;\n"
             << "[Added Associations]\na=b.desktop;\n[Default Applications]\n" + entry;
@@ -166,8 +174,8 @@ private slots:
             << "[Default Applications]\na=b.desktop\n[Removed Associations]\nc=d.desktop\n"
             << "[Default Applications]\na=b.desktop\n" + entry +
                    "[Removed Associations]\nc=d.desktop\n";
-        QTest::newRow("already set") << "[Default Applications]\n" + entry
-                                     << "[Default Applications]\n" + entry;
+        QTest::newRow("already set")
+            << "[Default Applications]\n" + entry << "[Default Applications]\n" + entry;
     }
 
     void mimeappsKeepsEveryOtherLine() {

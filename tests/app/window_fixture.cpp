@@ -65,8 +65,11 @@ void writeSampleFile(const QString& path) {
     }
     for (int t = 0; t < kSampleTransponders; ++t) {
         addRow(db.TrTable,
-               {{TpField::SatIdx, t / 2}, {TpField::Freq, 11000 + 100 * t}, {TpField::Sr, 27500},
-                {TpField::TsId, t}, {TpField::Polar, t % 2}},
+               {{TpField::SatIdx, t / 2},
+                {TpField::Freq, 11000 + 100 * t},
+                {TpField::Sr, 27500},
+                {TpField::TsId, t},
+                {TpField::Polar, t % 2}},
                TpField::NetName, QStringLiteral("Net %1").arg(t));
     }
     for (int t = 0; t < kSampleTransponders; ++t) {
@@ -76,8 +79,11 @@ void writeSampleFile(const QString& path) {
         for (const auto& [name, type] : services) {
             const int favourites = t != 0 ? 0 : type == 0 ? 1 : name.endsWith(u'b') ? 3 : 1;
             addRow(db.ServiceTable,
-                   {{SvcField::TypCh, type}, {SvcField::TpIdx, t}, {SvcField::SatIdx, t / 2},
-                    {SvcField::FavIdx, favourites}, {SvcField::SvcId, 100 + t}},
+                   {{SvcField::TypCh, type},
+                    {SvcField::TpIdx, t},
+                    {SvcField::SatIdx, t / 2},
+                    {SvcField::FavIdx, favourites},
+                    {SvcField::SvcId, 100 + t}},
                    SvcField::Name, name);
         }
     }
@@ -85,8 +91,8 @@ void writeSampleFile(const QString& path) {
         qFatal("the sample file could not be written");
 }
 
-RunningWindow::RunningWindow(const ScratchFolders& folders, Dialogs& dialogs,
-                             QStringList arguments, QString layoutFolder) {
+RunningWindow::RunningWindow(const ScratchFolders& folders, Dialogs& dialogs, QStringList arguments,
+                             QString layoutFolder) {
     WindowOptions options;
     options.arguments = std::move(arguments);
     options.executablePath = folders.path(QStringLiteral("bin/zalvon"));

@@ -27,7 +27,8 @@ namespace {
 
 QStringList captionsOf(const QList<QAction*>& actions) {
     QStringList captions;
-    for (const QAction* action : actions) captions << (action->isSeparator() ? "|" : action->text());
+    for (const QAction* action : actions)
+        captions << (action->isSeparator() ? "|" : action->text());
     return captions;
 }
 
@@ -48,7 +49,8 @@ void clickTitle(GridView* grid, std::string_view field) {
 
 QString titleMark(GridView* grid, std::string_view field) {
     const TableModel* model = grid->tableModel();
-    return grid->sortHeader()->markText(model->columnOfField(model->definition().fieldIndex(field)));
+    return grid->sortHeader()->markText(
+        model->columnOfField(model->definition().fieldIndex(field)));
 }
 
 void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -93,8 +95,8 @@ private slots:
         TfrmMain& w = run.window();
         QCOMPARE(w.windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0"));
         QCOMPARE(captionsOf(w.toolbar().bar->actions()),
-                 QStringList({"Открыть", "Сохранить", "|", "Сохранить как...",
-                              "Записать на флешку", "|", "Фильтр", "|", "Вид", "|", "?"}));
+                 QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку",
+                              "|", "Фильтр", "|", "Вид", "|", "?"}));
         QCOMPARE(w.toolbar().TBXItem1->toolTip(), QStringLiteral("Open"));
         QCOMPARE(w.toolbar().SaveItem->toolTip(), QStringLiteral("Save"));
         QCOMPARE(w.toolbar().SaveAsItem->toolTip(), QStringLiteral("Save As..."));
@@ -103,9 +105,9 @@ private slots:
                  QStringList({"Спутники:", "LNB", "Транспондеры:", "|", "По умолчанию"}));
 
         QVERIFY(w.toolbar().TBXItem1->isEnabled());
-        for (QAction* disabled : {w.toolbar().SaveItem, w.toolbar().SaveAsItem,
-                                  w.toolbar().TBXSubmenuItem3->menuAction(),
-                                  w.toolbar().FilterItem})
+        for (QAction* disabled :
+             {w.toolbar().SaveItem, w.toolbar().SaveAsItem,
+              w.toolbar().TBXSubmenuItem3->menuAction(), w.toolbar().FilterItem})
             QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->text()));
         QVERIFY(!w.pageControl()->isEnabled());
 
@@ -250,6 +252,18 @@ private slots:
         QCOMPARE(columnTexts(satellites, "Name"), QStringList({"Hot Bird", "Amos", "Astra"}));
     }
 
+    void typingSearchesTheCurrentColumn() {
+        auto run = openSample();
+        GridView* tv = run->window().tvTab()->grid();
+        const int name = tv->tableModel()->columnOfField(zalvon::channeldb::SvcField::Name);
+        tv->setCurrentIndex(tv->model()->index(0, name));
+        tv->setFocus();
+        QTest::keyClicks(tv, QStringLiteral("TV 3"));
+        QCOMPARE(tv->currentIndex().row(), 6);
+        QCOMPARE(run->db().ServiceTable.asText(zalvon::channeldb::SvcField::Name),
+                 std::string("TV 3a"));
+    }
+
     void satelliteMenuCommands() {
         auto run = openSample();
         TfrmMain& w = run->window();
@@ -296,8 +310,8 @@ private slots:
         GridView* transponders = w.panels().TpDBGrid;
         QMenu* menu = w.menus().TpPopupMenu;
         QCOMPARE(captionsOf(menu->actions()),
-                 QStringList({"Добавить транспондер", "Добавить канал", "|",
-                              "Удалить транспондер", "Удалить каналы"}));
+                 QStringList({"Добавить транспондер", "Добавить канал", "|", "Удалить транспондер",
+                              "Удалить каналы"}));
         clickRow(w.panels().SatDBGrid, 1);
         actionNamed(menu, "Добавить транспондер")->trigger();
         QCOMPARE(transponders->model()->rowCount(), kSampleTransponders + 1);
@@ -326,9 +340,9 @@ private slots:
         auto run = openSample();
         TfrmMain& w = run->window();
         GridView* tv = w.tvTab()->grid();
-        QCOMPARE(captionsOf(w.menus().SVCPopupMenu->actions()),
-                 QStringList({"Добавить в группу фаворитов", "|", "Добавить канал",
-                              "Удалить канал"}));
+        QCOMPARE(
+            captionsOf(w.menus().SVCPopupMenu->actions()),
+            QStringList({"Добавить в группу фаворитов", "|", "Добавить канал", "Удалить канал"}));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         clickRow(tv, 0);
         pressKey(tv, Qt::Key_Delete);
@@ -389,11 +403,13 @@ private slots:
         clickRow(w.panels().SatDBGrid, 0);
         LookupSelector* lnb = w.panels().lnbSelector;
         QCOMPARE(lnb->currentText(), QStringLiteral("1"));
-        QVERIFY(w.panels().SatDBGrid->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(
+            w.panels().SatDBGrid->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
         w.panels().TBXItem18->trigger();
         QCOMPARE(lnb->currentIndex(), -1);
         QCOMPARE(db.SatelliteTable.asInt(zalvon::channeldb::SatField::Lnb_Index), 255);
-        QVERIFY(!w.panels().SatDBGrid->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(
+            !w.panels().SatDBGrid->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
         emit lnb->activated(1);
         QCOMPARE(db.SatelliteTable.asInt(zalvon::channeldb::SatField::Lnb_Index), 1);
 
@@ -411,8 +427,8 @@ private slots:
         QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name")[1], QStringLiteral("Экспресс"));
         QVERIFY(satellites->flags(satellites->index(0, 1)) & Qt::ItemIsEditable);
         QAbstractItemModel* transponders = w.panels().TpDBGrid->model();
-        const int satName = w.panels().TpDBGrid->tableModel()->columnOfField(
-            zalvon::channeldb::TpField::SatName);
+        const int satName =
+            w.panels().TpDBGrid->tableModel()->columnOfField(zalvon::channeldb::TpField::SatName);
         QVERIFY(!(transponders->flags(transponders->index(0, satName)) & Qt::ItemIsEditable));
     }
 
