@@ -5,10 +5,15 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace zalvon::app {
 
 namespace {
 
+#ifndef Q_OS_WIN
 bool kernelSaysRemovable(const QByteArray& device) {
     const QString name = QFileInfo(QString::fromLocal8Bit(device)).fileName();
     QString disk = QFileInfo(QStringLiteral("/sys/class/block/") + name).canonicalFilePath();
@@ -18,8 +23,24 @@ bool kernelSaysRemovable(const QByteArray& device) {
     QFile flag(disk + QStringLiteral("/removable"));
     return flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1";
 }
+#endif
 
 editor::DriveType typeOf(const QStorageInfo& volume) {
+#ifdef Q_OS_WIN
+    const QString root = QDir::toNativeSeparators(volume.rootPath());
+    switch (GetDriveTypeW(reinterpret_cast<LPCWSTR>(root.utf16()))) {
+        case DRIVE_REMOVABLE:
+            return editor::DriveType::Removable;
+        case DRIVE_REMOTE:
+            return editor::DriveType::Remote;
+        case DRIVE_CDROM:
+            return editor::DriveType::CdRom;
+        case DRIVE_RAMDISK:
+            return editor::DriveType::RamDisk;
+        default:
+            return editor::DriveType::Fixed;
+    }
+#else
     const QByteArray type = volume.fileSystemType();
     if (type.startsWith("nfs") || type == "cifs" || type == "smb3" || type.startsWith("fuse.sshfs"))
         return editor::DriveType::Remote;
@@ -30,6 +51,7 @@ editor::DriveType typeOf(const QStorageInfo& volume) {
         root.startsWith(QStringLiteral("/run/media/")) || kernelSaysRemovable(volume.device()))
         return editor::DriveType::Removable;
     return editor::DriveType::Fixed;
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -150,6 +151,18 @@ private slots:
                  QStringList({"V", "H"}));
         QCOMPARE(columnTexts(w.panels().TpDBGrid, "SatName").last(), QStringLiteral("Amos"));
         QVERIFY(errors.isEmpty());
+    }
+
+    void openingRedrawsEachGridAFewTimesNotPerRow() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        QAbstractItemModel* services = w.tvTab()->grid()->model();
+        QSignalSpy resets(services, &QAbstractItemModel::modelReset);
+        QSignalSpy rows(services, &QAbstractItemModel::dataChanged);
+        w.logic().OpenSettingsFile(QFile::encodeName(sample).toStdString());
+        QCOMPARE(rows.count(), 0);
+        QVERIFY2(resets.count() <= 3, qPrintable(QString::number(resets.count())));
+        QCOMPARE(services->rowCount(), kSampleTv + kSampleRadio);
     }
 
     void ignoresACommandLineThatNamesNoSingleFile_data() {
