@@ -31,6 +31,11 @@ constexpr std::uint64_t kLoadBudget = 16 * 1024 * 1024;
     throw std::length_error("The settings do not fit into the 1 MiB file image.");
 }
 
+void CancelUnpostedRows(channeldb::TDM_7xx& db) {
+    for (channeldb::Table* table : db.dataTables())
+        if (table->state() != channeldb::Table::State::Browse) table->cancel();
+}
+
 std::uint8_t TagHighByte(std::uint32_t tag) { return static_cast<std::uint8_t>(tag >> 24); }
 
 // One load: the directories being walked and what is left of the budget.
@@ -92,7 +97,14 @@ bool ChunkWalk::ReadBody(const ChunkHeader& header, std::span<const std::uint8_t
     if (header.Tag == tags::kDirectory) return ReadDirectory(body, bodyOnwards);
     const ChunkReader reader = FindChunkReader(header.Tag);
     if (reader == nullptr) return false;  // a kind the editor does not know is passed over
-    return reader(rir_, ChunkView{header.Tag, body});
+    try {
+        return reader(rir_, ChunkView{header.Tag, body});
+    } catch (...) {
+        // A table error ends the load; the rows posted before stay, but a row the reader had
+        // not posted yet would otherwise be posted, and fail again, by the next save.
+        CancelUnpostedRows(rir_.db());
+        throw;
+    }
 }
 
 // Entry offsets count from the directory body's first byte and may lead past the body

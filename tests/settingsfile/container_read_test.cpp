@@ -166,6 +166,19 @@ TEST_F(ContainerRead, EntryWithoutChunkAmongElevenLeavesTheOtherTenLoaded) {
     EXPECT_EQ(db.FavTable.recordCount(), 10);
 }
 
+TEST_F(ContainerRead, TableErrorEndsTheLoadWithoutLeavingARowHalfMade) {
+    // Each LNB chunk numbers its records from 0: the second one's first record takes a Code
+    // that is already posted.
+    const ChunkSpec lnbs{tags::kLnbs, FramedBody(2, Filled(2 * 28, 1))};
+    const Bytes file = BuildImage({lnbs, lnbs, RecordsChunk()}).bytes;
+    EXPECT_THROW(LoadBytes(file), channeldb::TableError);
+    EXPECT_EQ(db.LnbTable.state(), channeldb::Table::State::Browse);
+    EXPECT_EQ(db.LnbTable.recordCount(), 2);
+    EXPECT_FALSE(RecordsRead()) << "nothing after the error is read";
+    const Bytes saved = Save();
+    EXPECT_EQ(InflatedChunks(saved).at(tags::kLnbs).size(), 16u + 2 * 28);
+}
+
 // --- zlib failures end the load ------------------------------------------------------------
 
 struct StreamCase {
