@@ -64,7 +64,7 @@ void LookupSelector::refresh() {
         const auto codeField = options_->definition().fieldIndex("Code");
         for (int row = 0; row < rows->visibleCount() && shown < 0; ++row) {
             const auto value = rows->valueAt(row, codeField);
-            if (value && std::get<std::int32_t>(*value) == code) shown = row;
+            if (value && intOf(value) == code) shown = row;
         }
     }
     setCurrentIndex(shown);
@@ -76,7 +76,7 @@ void LookupSelector::store(int row) {
     if (!table || !rows || row < 0 || row >= rows->visibleCount()) return;
     guarded([&] {
         const auto code = rows->valueAt(row, options_->definition().fieldIndex("Code"));
-        table->setInt(field_, code ? std::get<std::int32_t>(*code) : 0);
+        table->setInt(field_, intOf(code));
         table->post();
     });
 }

@@ -12,17 +12,15 @@ using channeldb::FieldType;
 using channeldb::FieldValue;
 using channeldb::Table;
 
-namespace {
-
-int intOf(const std::optional<FieldValue>& value) {
+double numberOf(const std::optional<FieldValue>& value) {
     if (!value) return 0;
     if (const auto* number = std::get_if<std::int32_t>(&*value)) return *number;
     if (const auto* flag = std::get_if<bool>(&*value)) return *flag ? 1 : 0;
-    if (const auto* real = std::get_if<double>(&*value)) return static_cast<int>(*real);
+    if (const auto* real = std::get_if<double>(&*value)) return *real;
     return 0;
 }
 
-}  // namespace
+int intOf(const std::optional<FieldValue>& value) { return static_cast<int>(numberOf(value)); }
 
 TableModel::TableModel(channeldb::DataSource& source, const Table& definition,
                        std::vector<Column> columns, QObject* parent)
@@ -97,7 +95,7 @@ QVariant TableModel::editValue(int row, const FieldDef& def, FieldIndex field) c
         case FieldType::Integer:
             return intOf(value);
         case FieldType::Float:
-            return value ? std::get<double>(*value) : 0.0;
+            return numberOf(value);
         default:
             return fromCp1251(rows.displayTextAt(row, field));
     }

@@ -15,6 +15,10 @@
 
 namespace zalvon::app {
 
+// A field value as a number: never set, or text, reads as 0.
+double numberOf(const std::optional<channeldb::FieldValue>& value);
+int intOf(const std::optional<channeldb::FieldValue>& value);
+
 class TableModel : public QAbstractTableModel, public channeldb::TableListener {
     Q_OBJECT
 public:
