@@ -38,7 +38,7 @@ void CancelUnpostedRows(channeldb::TDM_7xx& db) {
 
 std::uint8_t TagHighByte(std::uint32_t tag) { return static_cast<std::uint8_t>(tag >> 24); }
 
-// One load: the directories being walked and what is left of the budget.
+// One load: how deep the directories nest and what is left of the budget.
 class ChunkWalk {
 public:
     explicit ChunkWalk(CRir& rir) : rir_(rir) {}
