@@ -39,26 +39,6 @@ RowLayout::RowLayout(const std::vector<FieldDef>& fields) : slots_(fields.size()
     recordSize_ = std::max<std::size_t>(offset, 1);
 }
 
-bool RowLayout::isNull(const std::byte* record, FieldIndex field) const {
-    const Slot& s = slot(field);
-    if (!s.stored) return true;
-    return (std::to_integer<unsigned>(record[s.nullBit / 8]) & (1u << (s.nullBit % 8))) == 0;
-}
-
-void RowLayout::markSet(std::byte* record, const Slot& s) const {
-    record[s.nullBit / 8] |= std::byte(1u << (s.nullBit % 8));
-}
-
-std::int32_t RowLayout::getInt(const std::byte* record, FieldIndex field) const {
-    std::int32_t value;
-    std::memcpy(&value, record + slot(field).offset, sizeof value);
-    return value;
-}
-
-bool RowLayout::getBool(const std::byte* record, FieldIndex field) const {
-    return record[slot(field).offset] != std::byte{0};
-}
-
 double RowLayout::getFloat(const std::byte* record, FieldIndex field) const {
     double value;
     std::memcpy(&value, record + slot(field).offset, sizeof value);
@@ -70,18 +50,6 @@ std::string_view RowLayout::getText(const std::byte* record, FieldIndex field) c
     std::uint16_t length;
     std::memcpy(&length, record + s.offset, sizeof length);
     return {reinterpret_cast<const char*>(record + s.offset + sizeof length), length};
-}
-
-void RowLayout::setInt(std::byte* record, FieldIndex field, std::int32_t value) const {
-    const Slot& s = slot(field);
-    std::memcpy(record + s.offset, &value, sizeof value);
-    markSet(record, s);
-}
-
-void RowLayout::setBool(std::byte* record, FieldIndex field, bool value) const {
-    const Slot& s = slot(field);
-    record[s.offset] = std::byte(value ? 1 : 0);
-    markSet(record, s);
 }
 
 void RowLayout::setFloat(std::byte* record, FieldIndex field, double value) const {

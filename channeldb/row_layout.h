@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -20,14 +21,33 @@ public:
     std::size_t recordSize() const { return recordSize_; }
     bool isStored(FieldIndex field) const { return slots_[static_cast<std::size_t>(field)].stored; }
 
-    bool isNull(const std::byte* record, FieldIndex field) const;
-    std::int32_t getInt(const std::byte* record, FieldIndex field) const;
-    bool getBool(const std::byte* record, FieldIndex field) const;
+    // The accessors are inline: loading a file calls them for every field of every row.
+    bool isNull(const std::byte* record, FieldIndex field) const {
+        const Slot& s = slot(field);
+        return !s.stored ||
+               (std::to_integer<unsigned>(record[s.nullBit / 8]) & (1u << (s.nullBit % 8))) == 0;
+    }
+    std::int32_t getInt(const std::byte* record, FieldIndex field) const {
+        std::int32_t value;
+        std::memcpy(&value, record + slot(field).offset, sizeof value);
+        return value;
+    }
+    bool getBool(const std::byte* record, FieldIndex field) const {
+        return record[slot(field).offset] != std::byte{0};
+    }
     double getFloat(const std::byte* record, FieldIndex field) const;
     std::string_view getText(const std::byte* record, FieldIndex field) const;
     // The value must match the field's type; text is cut to the field's size.
-    void setInt(std::byte* record, FieldIndex field, std::int32_t value) const;
-    void setBool(std::byte* record, FieldIndex field, bool value) const;
+    void setInt(std::byte* record, FieldIndex field, std::int32_t value) const {
+        const Slot& s = slot(field);
+        std::memcpy(record + s.offset, &value, sizeof value);
+        markSet(record, s);
+    }
+    void setBool(std::byte* record, FieldIndex field, bool value) const {
+        const Slot& s = slot(field);
+        record[s.offset] = std::byte(value ? 1 : 0);
+        markSet(record, s);
+    }
     void setFloat(std::byte* record, FieldIndex field, double value) const;
     void setText(std::byte* record, FieldIndex field, std::string_view value) const;
 
@@ -39,7 +59,9 @@ private:
         std::size_t textCapacity = 0;
     };
     const Slot& slot(FieldIndex field) const { return slots_[static_cast<std::size_t>(field)]; }
-    void markSet(std::byte* record, const Slot& s) const;
+    static void markSet(std::byte* record, const Slot& s) {
+        record[s.nullBit / 8] |= std::byte(1u << (s.nullBit % 8));
+    }
 
     std::vector<Slot> slots_;
     std::size_t recordSize_ = 0;

@@ -57,7 +57,10 @@ void RowSequence::pushBack(RowId row) {
     slots_.push_back(row);
     const int i = static_cast<int>(slots_.size());
     // The new node covers (i - lowbit(i), i]: the held rows in that range plus this one.
-    tree_.push_back(1 + prefix(i - 1) - prefix(i - (i & -i)));
+    // Without gaps every slot of that range is held, which spares the two prefix sums
+    // while a file's rows are appended.
+    const bool gapless = live_ + 1 == i;
+    tree_.push_back(gapless ? (i & -i) : 1 + prefix(i - 1) - prefix(i - (i & -i)));
     slotOfRow_[row] = i - 1;
     ++live_;
 }

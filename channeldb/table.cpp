@@ -112,16 +112,50 @@ std::optional<FieldValue> Table::value(FieldIndex field) const {
     return impl_->readValue(impl_->currentRecord(), field);
 }
 bool Table::isNull(FieldIndex field) const { return !value(field).has_value(); }
-std::int32_t Table::asInt(FieldIndex field) const { return valueAsInt(value(field)); }
-bool Table::asBool(FieldIndex field) const { return valueAsBool(value(field)); }
-double Table::asFloat(FieldIndex field) const { return valueAsFloat(value(field)); }
-std::string Table::asText(FieldIndex field) const { return valueAsText(value(field)); }
 
-void Table::setInt(FieldIndex field, std::int32_t value) { impl_->setValue(field, value); }
-void Table::setBool(FieldIndex field, bool value) { impl_->setValue(field, value); }
+// Loading and saving a file read and set every field of every row, so a stored field of the
+// asked type takes a direct path; every other field converts through its value.
+std::int32_t Table::asInt(FieldIndex field) const {
+    const Impl& d = *impl_;
+    if (!d.storesType(field, FieldType::Integer)) return valueAsInt(value(field));
+    const std::byte* record = d.currentRecordHolding(field);
+    return record ? d.layout.getInt(record, field) : 0;
+}
+
+bool Table::asBool(FieldIndex field) const {
+    const Impl& d = *impl_;
+    if (!d.storesType(field, FieldType::Boolean)) return valueAsBool(value(field));
+    const std::byte* record = d.currentRecordHolding(field);
+    return record && d.layout.getBool(record, field);
+}
+
+double Table::asFloat(FieldIndex field) const { return valueAsFloat(value(field)); }
+
+std::string Table::asText(FieldIndex field) const {
+    const Impl& d = *impl_;
+    if (!d.storesType(field, FieldType::Text)) return valueAsText(value(field));
+    const std::byte* record = d.currentRecordHolding(field);
+    return record ? std::string(d.layout.getText(record, field)) : std::string();
+}
+
+void Table::setInt(FieldIndex field, std::int32_t value) {
+    Impl& d = *impl_;
+    if (!d.storesType(field, FieldType::Integer)) return d.setValue(field, value);
+    d.layout.setInt(d.recordToWrite(), field, value);
+}
+
+void Table::setBool(FieldIndex field, bool value) {
+    Impl& d = *impl_;
+    if (!d.storesType(field, FieldType::Boolean)) return d.setValue(field, value);
+    d.layout.setBool(d.recordToWrite(), field, value);
+}
+
 void Table::setFloat(FieldIndex field, double value) { impl_->setValue(field, value); }
+
 void Table::setText(FieldIndex field, std::string_view value) {
-    impl_->setValue(field, std::string(value));
+    Impl& d = *impl_;
+    if (!d.storesType(field, FieldType::Text)) return d.setValue(field, std::string(value));
+    d.layout.setText(d.recordToWrite(), field, value);
 }
 
 void Table::append() { impl_->append(); }

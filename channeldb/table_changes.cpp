@@ -36,10 +36,14 @@ void Table::Impl::edit() {
     state = State::Edit;
 }
 
+std::byte* Table::Impl::recordToWrite() {
+    if (state == State::Browse) edit();
+    return pending.data();
+}
+
 void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
     checkWritable(field);
-    if (state == State::Browse) edit();
-    writeValue(pending.data(), field, value);
+    writeValue(recordToWrite(), field, value);
 }
 
 void Table::Impl::post() {
@@ -48,8 +52,8 @@ void Table::Impl::post() {
     if (self.onBeforePost) self.onBeforePost(self);
     if (state != posting) return;  // the rule stored or dropped the row itself
     if (options.autoKey && !layout.isNull(pending.data(), kCodeField)) {
-        const auto holder = rowByCode.find(layout.getInt(pending.data(), kCodeField));
-        if (holder != rowByCode.end() && (posting == State::Insert || holder->second != editRow))
+        const RowId holder = rowByCode.find(layout.getInt(pending.data(), kCodeField));
+        if (holder != kNoRow && (posting == State::Insert || holder != editRow))
             throw TableError(std::string(kDuplicateKeyError));
     }
     if (posting == State::Insert)
@@ -61,15 +65,14 @@ void Table::Impl::post() {
 void Table::Impl::noteCode(RowId row) {
     if (!options.autoKey || layout.isNull(store.record(row), kCodeField)) return;
     const std::int32_t code = layout.getInt(store.record(row), kCodeField);
-    rowByCode[code] = row;
+    rowByCode.set(code, row);
     codeMark = std::max(codeMark, code);
 }
 
 // `record` holds the Code the row was filed under.
 void Table::Impl::forgetCode(RowId row, const std::byte* record) {
     if (!options.autoKey || layout.isNull(record, kCodeField)) return;
-    const auto found = rowByCode.find(layout.getInt(record, kCodeField));
-    if (found != rowByCode.end() && found->second == row) rowByCode.erase(found);
+    rowByCode.erase(layout.getInt(record, kCodeField), row);
 }
 
 void Table::Impl::storeNewRow() {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "channeldb/code_index.h"
 #include "channeldb/equality_index.h"
 #include "channeldb/filter_expression.h"
 #include "channeldb/row_layout.h"
@@ -18,7 +19,7 @@
 
 namespace zalvon::channeldb {
 
-inline constexpr RowId kNoRow = UINT32_MAX;
+inline constexpr RowId kNoRow = CodeIndex::kNone;
 inline constexpr FieldIndex kCodeField = 0;
 
 struct Table::Impl {
@@ -49,7 +50,7 @@ struct Table::Impl {
     // While sorted: the values of the sort fields, sortFields.size() of them per row id.
     std::vector<std::optional<FieldValue>> sortKeys;
 
-    std::unordered_map<std::int32_t, RowId> rowByCode;
+    CodeIndex rowByCode;
     std::int32_t codeMark = -1;
     std::unordered_map<FieldIndex, EqualityIndex> equalityIndexes;
 
@@ -76,6 +77,16 @@ struct Table::Impl {
     std::optional<FieldValue> readValue(const std::byte* record, FieldIndex field) const;
     void writeValue(std::byte* record, FieldIndex field, const FieldValue& value) const;
     RowId findRow(FieldIndex field, std::int32_t key) const;
+    // A stored field of its own type is read and written in place, without conversion.
+    bool storesType(FieldIndex field, FieldType type) const {
+        return field >= 0 && static_cast<std::size_t>(field) < fields.size() &&
+               layout.isStored(field) && def(field).type == type;
+    }
+    // The current record when it holds `field`; nullptr for no row or a never-set field.
+    const std::byte* currentRecordHolding(FieldIndex field) const {
+        const std::byte* record = currentRecord();
+        return record && !layout.isNull(record, field) ? record : nullptr;
+    }
     bool filterApplies() const { return options.filterSwitch && !filter.empty(); }
     bool passesFilter(RowId row) const;
 
@@ -110,6 +121,8 @@ struct Table::Impl {
     void append();
     void edit();
     void setValue(FieldIndex field, const FieldValue& value);
+    // The pending record, after starting an edit as setting a field in Browse state does.
+    std::byte* recordToWrite();
     void post();
     void cancel();
     void remove();

@@ -140,10 +140,7 @@ void Table::Impl::writeValue(std::byte* record, FieldIndex field, const FieldVal
 
 // First row in row order whose field equals `key`; the automatic key is found by its index.
 RowId Table::Impl::findRow(FieldIndex field, std::int32_t key) const {
-    if (options.autoKey && field == kCodeField) {
-        const auto found = rowByCode.find(key);
-        return found == rowByCode.end() ? kNoRow : found->second;
-    }
+    if (options.autoKey && field == kCodeField) return rowByCode.find(key);
     // Lookup tables without key hold a handful of rows.
     for (int i = 0; i < rowOrder.size(); ++i) {
         const RowId row = rowOrder.at(i);
