@@ -14,7 +14,7 @@ namespace zalvon::channeldb {
 
 class CodeIndex {
 public:
-    static constexpr RowId kNone = UINT32_MAX;
+    static constexpr RowId kNone = RowSequence::kNone;
 
     RowId find(std::int32_t code) const;
     void set(std::int32_t code, RowId row);

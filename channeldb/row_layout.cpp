@@ -31,6 +31,7 @@ RowLayout::RowLayout(const std::vector<FieldDef>& fields) : slots_(fields.size()
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].kind != FieldKind::Stored) continue;
         slots_[i].stored = true;
+        slots_[i].type = fields[i].type;
         slots_[i].offset = offset;
         if (fields[i].type == FieldType::Text)
             slots_[i].textCapacity = static_cast<std::size_t>(std::max(fields[i].size, 0));

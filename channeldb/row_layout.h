@@ -20,6 +20,11 @@ public:
 
     std::size_t recordSize() const { return recordSize_; }
     bool isStored(FieldIndex field) const { return slots_[static_cast<std::size_t>(field)].stored; }
+    // Whether `field` exists and is a stored field of `type`.
+    bool storesType(FieldIndex field, FieldType type) const {
+        return field >= 0 && static_cast<std::size_t>(field) < slots_.size() &&
+               slot(field).stored && slot(field).type == type;
+    }
 
     // The accessors are inline: loading a file calls them for every field of every row.
     bool isNull(const std::byte* record, FieldIndex field) const {
@@ -54,6 +59,7 @@ public:
 private:
     struct Slot {
         bool stored = false;
+        FieldType type = FieldType::Integer;
         int nullBit = 0;
         std::size_t offset = 0;
         std::size_t textCapacity = 0;

@@ -15,6 +15,15 @@ int RowSequence::indexOf(RowId row) const {
     return slot < 0 ? -1 : prefix(slot);
 }
 
+RowId RowSequence::after(RowId row) const {
+    const int slot = slotOf(row);
+    if (slot < 0) return kNone;
+    // Gaps never outnumber the rows for long, so a walk with this stays linear.
+    for (auto i = static_cast<std::size_t>(slot) + 1; i < slots_.size(); ++i)
+        if (slots_[i] != kGap) return slots_[i];
+    return kNone;
+}
+
 RowId RowSequence::at(int index) const { return slots_[static_cast<std::size_t>(slotAt(index))]; }
 
 int RowSequence::prefix(int slotCount) const {
@@ -73,6 +82,11 @@ void RowSequence::erase(RowId row) {
     for (int i = slot + 1; i < static_cast<int>(tree_.size()); i += i & -i)
         tree_[static_cast<std::size_t>(i)] -= 1;
     --live_;
+    // Nodes cover only places before their own, so trailing places drop without a rebuild.
+    while (!slots_.empty() && slots_.back() == kGap) {
+        slots_.pop_back();
+        tree_.pop_back();
+    }
     const int gaps = static_cast<int>(slots_.size()) - live_;
     if (gaps > 64 && gaps > live_) assign(rows());
 }

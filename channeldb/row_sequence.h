@@ -3,7 +3,8 @@
 // An ordered list of row ids that supports removal in O(log n) by leaving a gap, and
 // position queries (how many rows stand before this one, which row stands at place k)
 // through a Fenwick tree over the occupied places. Gaps are squeezed out once they
-// outnumber the rows, so a long run of deletes stays linear overall.
+// outnumber the rows, so a long run of deletes stays linear overall; gaps at the end are
+// dropped at once, so the last slot always holds a row.
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,8 @@ using RowId = std::uint32_t;
 
 class RowSequence {
 public:
+    static constexpr RowId kNone = UINT32_MAX;
+
     // Number of rows held (gaps not counted).
     int size() const { return live_; }
     bool contains(RowId row) const;
@@ -21,6 +24,10 @@ public:
     int indexOf(RowId row) const;
     // The row at place `index` (0 <= index < size()).
     RowId at(int index) const;
+    // The last row (size() > 0).
+    RowId back() const { return slots_.back(); }
+    // The row after `row`; kNone at the end or when `row` is not held.
+    RowId after(RowId row) const;
     // Sort key of the row's place: smaller means earlier. Stable until the next change.
     int slotOf(RowId row) const;
 
@@ -32,7 +39,7 @@ public:
     std::vector<RowId> rows() const;
 
 private:
-    static constexpr RowId kGap = UINT32_MAX;
+    static constexpr RowId kGap = kNone;
 
     int prefix(int slotCount) const;  // held rows in slots [0, slotCount)
     int slotAt(int index) const;

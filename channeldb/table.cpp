@@ -51,8 +51,10 @@ int Table::Impl::currentVisibleIndex() const {
 
 // The current row changed: views follow it, then the after-scroll rule runs.
 void Table::Impl::scrolled() {
-    const int index = currentVisibleIndex();
-    notifySources([&](DataSource& s) { s.notifyCurrentRowChanged(index); });
+    if (disableCount == 0 && !sources.empty()) {
+        const int index = currentVisibleIndex();
+        notifySources([&](DataSource& s) { s.notifyCurrentRowChanged(index); });
+    }
     if (self.onAfterScroll) self.onAfterScroll(self);
 }
 
@@ -117,14 +119,14 @@ bool Table::isNull(FieldIndex field) const { return !value(field).has_value(); }
 // asked type takes a direct path; every other field converts through its value.
 std::int32_t Table::asInt(FieldIndex field) const {
     const Impl& d = *impl_;
-    if (!d.storesType(field, FieldType::Integer)) return valueAsInt(value(field));
+    if (!d.layout.storesType(field, FieldType::Integer)) return valueAsInt(value(field));
     const std::byte* record = d.currentRecordHolding(field);
     return record ? d.layout.getInt(record, field) : 0;
 }
 
 bool Table::asBool(FieldIndex field) const {
     const Impl& d = *impl_;
-    if (!d.storesType(field, FieldType::Boolean)) return valueAsBool(value(field));
+    if (!d.layout.storesType(field, FieldType::Boolean)) return valueAsBool(value(field));
     const std::byte* record = d.currentRecordHolding(field);
     return record && d.layout.getBool(record, field);
 }
@@ -133,20 +135,20 @@ double Table::asFloat(FieldIndex field) const { return valueAsFloat(value(field)
 
 std::string Table::asText(FieldIndex field) const {
     const Impl& d = *impl_;
-    if (!d.storesType(field, FieldType::Text)) return valueAsText(value(field));
+    if (!d.layout.storesType(field, FieldType::Text)) return valueAsText(value(field));
     const std::byte* record = d.currentRecordHolding(field);
     return record ? std::string(d.layout.getText(record, field)) : std::string();
 }
 
 void Table::setInt(FieldIndex field, std::int32_t value) {
     Impl& d = *impl_;
-    if (!d.storesType(field, FieldType::Integer)) return d.setValue(field, value);
+    if (!d.layout.storesType(field, FieldType::Integer)) return d.setValue(field, value);
     d.layout.setInt(d.recordToWrite(), field, value);
 }
 
 void Table::setBool(FieldIndex field, bool value) {
     Impl& d = *impl_;
-    if (!d.storesType(field, FieldType::Boolean)) return d.setValue(field, value);
+    if (!d.layout.storesType(field, FieldType::Boolean)) return d.setValue(field, value);
     d.layout.setBool(d.recordToWrite(), field, value);
 }
 
@@ -154,7 +156,7 @@ void Table::setFloat(FieldIndex field, double value) { impl_->setValue(field, va
 
 void Table::setText(FieldIndex field, std::string_view value) {
     Impl& d = *impl_;
-    if (!d.storesType(field, FieldType::Text)) return d.setValue(field, std::string(value));
+    if (!d.layout.storesType(field, FieldType::Text)) return d.setValue(field, std::string(value));
     d.layout.setText(d.recordToWrite(), field, value);
 }
 
@@ -175,11 +177,11 @@ void Table::first() {
 void Table::next() {
     Impl& d = *impl_;
     d.checkBrowseMode();
-    const int index = d.currentVisibleIndex();
-    if (index < 0 || index + 1 >= d.visible.size())
+    const RowId following = d.current == kNoRow ? kNoRow : d.visible.after(d.current);
+    if (following == kNoRow)
         d.eof = true;
     else
-        d.goTo(d.visible.at(index + 1), false, false);
+        d.goTo(following, false, false);
     d.scrolled();
 }
 
@@ -200,7 +202,7 @@ void Table::last() {
     if (d.visible.size() == 0)
         d.goTo(kNoRow, true, true);
     else
-        d.goTo(d.visible.at(d.visible.size() - 1), false, true);
+        d.goTo(d.visible.back(), false, true);
     d.scrolled();
 }
 

@@ -36,11 +36,6 @@ void Table::Impl::edit() {
     state = State::Edit;
 }
 
-std::byte* Table::Impl::recordToWrite() {
-    if (state == State::Browse) edit();
-    return pending.data();
-}
-
 void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
     checkWritable(field);
     writeValue(recordToWrite(), field, value);

@@ -4,6 +4,7 @@
 // orders (row order, sort order, the rows the filter lets through), the pending row, the
 // automatic key, the filter and the attached data sources.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,7 +20,7 @@
 
 namespace zalvon::channeldb {
 
-inline constexpr RowId kNoRow = CodeIndex::kNone;
+inline constexpr RowId kNoRow = RowSequence::kNone;
 inline constexpr FieldIndex kCodeField = 0;
 
 struct Table::Impl {
@@ -73,15 +74,13 @@ struct Table::Impl {
     void checkWritable(FieldIndex field) const;  // stored fields only
     const FieldDef& def(FieldIndex field) const { return fields[static_cast<std::size_t>(field)]; }
     FieldIndex fieldIndex(std::string_view fieldName) const;
-    const std::byte* currentRecord() const;
+    const std::byte* currentRecord() const {
+        if (state != State::Browse) return pending.data();
+        return current == kNoRow ? nullptr : store.record(current);
+    }
     std::optional<FieldValue> readValue(const std::byte* record, FieldIndex field) const;
     void writeValue(std::byte* record, FieldIndex field, const FieldValue& value) const;
     RowId findRow(FieldIndex field, std::int32_t key) const;
-    // A stored field of its own type is read and written in place, without conversion.
-    bool storesType(FieldIndex field, FieldType type) const {
-        return field >= 0 && static_cast<std::size_t>(field) < fields.size() &&
-               layout.isStored(field) && def(field).type == type;
-    }
     // The current record when it holds `field`; nullptr for no row or a never-set field.
     const std::byte* currentRecordHolding(FieldIndex field) const {
         const std::byte* record = currentRecord();
@@ -122,7 +121,10 @@ struct Table::Impl {
     void edit();
     void setValue(FieldIndex field, const FieldValue& value);
     // The pending record, after starting an edit as setting a field in Browse state does.
-    std::byte* recordToWrite();
+    std::byte* recordToWrite() {
+        if (state == State::Browse) edit();
+        return pending.data();
+    }
     void post();
     void cancel();
     void remove();
@@ -130,6 +132,12 @@ struct Table::Impl {
 
 private:
     class CalcRowImpl;
+    struct CalcScratch {
+        std::vector<std::byte> record;
+        std::vector<std::optional<FieldValue>> calculated;
+    };
+    mutable std::vector<std::unique_ptr<CalcScratch>> calcScratch;
+    mutable std::size_t calcDepth = 0;
     std::optional<FieldValue> storedValue(const std::byte* record, FieldIndex field) const;
     std::optional<FieldValue> lookupValue(const std::byte* record, FieldIndex field) const;
     std::optional<FieldValue> calculatedValue(const std::byte* record, FieldIndex field) const;

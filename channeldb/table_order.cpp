@@ -72,7 +72,7 @@ bool Table::Impl::placeInSortOrder(RowId row, bool isNew) {
 }
 
 int Table::Impl::lastVisibleSlot() const {
-    return visible.size() == 0 ? -1 : rowOrder.slotOf(visible.at(visible.size() - 1));
+    return visible.size() == 0 ? -1 : rowOrder.slotOf(visible.back());
 }
 
 // Puts a row into the shown rows or takes it out after its values or its place changed.

@@ -20,19 +20,24 @@ std::string cannotModify(const FieldDef& field) {
 
 }  // namespace
 
-// The calc-fields rule reads a copy of the row, so it may touch any table meanwhile.
+// The calc-fields rule reads a copy of the row, so it may touch any table meanwhile. The
+// copies live in buffers kept per nesting level: views and the favourite rule read
+// calculated fields for many rows, and each read would otherwise allocate twice.
 class Table::Impl::CalcRowImpl : public CalcRow {
 public:
-    CalcRowImpl(const Impl& impl, const std::byte* record)
-        : impl_(impl),
-          record_(record, record + impl.store.recordSize()),
-          calculated_(impl.fields.size()) {}
+    CalcRowImpl(const Impl& impl, const std::byte* record) : impl_(impl), scratch_(claim(impl)) {
+        scratch_.record.assign(record, record + impl.store.recordSize());
+        scratch_.calculated.assign(impl.fields.size(), std::nullopt);
+    }
+    ~CalcRowImpl() override { --impl_.calcDepth; }
+    CalcRowImpl(const CalcRowImpl&) = delete;
+    CalcRowImpl& operator=(const CalcRowImpl&) = delete;
 
     std::optional<FieldValue> value(FieldIndex field) const {
         impl_.checkField(field);
         if (impl_.def(field).kind == FieldKind::Calculated)
-            return calculated_[static_cast<std::size_t>(field)];
-        return impl_.readValue(record_.data(), field);
+            return scratch_.calculated[static_cast<std::size_t>(field)];
+        return impl_.readValue(scratch_.record.data(), field);
     }
 
     std::int32_t asInt(FieldIndex field) const override { return valueAsInt(value(field)); }
@@ -41,16 +46,21 @@ public:
     void setText(FieldIndex field, std::string_view v) override { set(field, std::string(v)); }
 
 private:
+    static CalcScratch& claim(const Impl& impl) {
+        if (impl.calcDepth == impl.calcScratch.size())
+            impl.calcScratch.push_back(std::make_unique<CalcScratch>());
+        return *impl.calcScratch[impl.calcDepth++];
+    }
+
     void set(FieldIndex field, const FieldValue& v) {
         impl_.checkField(field);
         const FieldDef& def = impl_.def(field);
         if (def.kind != FieldKind::Calculated) throw TableError(cannotModify(def));
-        calculated_[static_cast<std::size_t>(field)] = valueForField(v, def);
+        scratch_.calculated[static_cast<std::size_t>(field)] = valueForField(v, def);
     }
 
     const Impl& impl_;
-    std::vector<std::byte> record_;
-    std::vector<std::optional<FieldValue>> calculated_;
+    CalcScratch& scratch_;
 };
 
 void Table::Impl::checkField(FieldIndex field) const {
@@ -62,11 +72,6 @@ FieldIndex Table::Impl::fieldIndex(std::string_view fieldName) const {
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (sameNameNoCase(fields[i].name, fieldName)) return static_cast<FieldIndex>(i);
     return -1;
-}
-
-const std::byte* Table::Impl::currentRecord() const {
-    if (state != State::Browse) return pending.data();
-    return current == kNoRow ? nullptr : store.record(current);
 }
 
 std::optional<FieldValue> Table::Impl::readValue(const std::byte* record, FieldIndex field) const {

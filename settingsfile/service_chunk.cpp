@@ -23,9 +23,11 @@ constexpr const RecordField& kTpIdx = LayoutField(kServiceRecord, TpIdx);
 constexpr const RecordField& kFavIdx = LayoutField(kServiceRecord, FavIdx);
 constexpr const RecordField& kCaSystemId = LayoutField(kServiceRecord, CaSystemId);
 
-// A transponder is in use as soon as one service refers to it.
+// A transponder is in use as soon as one service refers to it. Most transponders carry
+// several services; marking one again would post the same values a second time.
 void MarkTransponderUsed(channeldb::Table& transponders, std::int32_t code) {
     if (!transponders.locate(channeldb::TpField::Code, code)) return;
+    if (transponders.asBool(channeldb::TpField::Used)) return;
     transponders.edit();
     transponders.setBool(channeldb::TpField::Used, true);
     transponders.post();
