@@ -69,10 +69,11 @@ template <typename T>
 class CodeSlots {
 public:
     explicit CodeSlots(std::size_t capacity) : slots_(capacity) {}
-    T at(std::int64_t code) const {
+    const T& at(std::int64_t code) const {
+        static const T kNever{};
         return code >= 0 && static_cast<std::size_t>(code) < slots_.size()
                    ? slots_[static_cast<std::size_t>(code)]
-                   : T{};
+                   : kNever;
     }
     void set(std::int64_t code, T value) {
         if (code < 0) return;

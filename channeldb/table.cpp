@@ -40,8 +40,10 @@ void Table::Impl::notifyReset() {
     notifySources([](DataSource& s) { s.notifyReset(); });
 }
 
-void Table::Impl::notifyRowChanged(int visibleIndex) {
-    notifySources([&](DataSource& s) { s.notifyRowChanged(visibleIndex); });
+void Table::Impl::notifyRowChanged(RowId row) {
+    if (disableCount > 0 || sources.empty()) return;
+    const int index = visible.indexOf(row);
+    notifySources([&](DataSource& s) { s.notifyRowChanged(index); });
 }
 
 int Table::Impl::currentVisibleIndex() const {

@@ -105,16 +105,18 @@ void Table::Impl::storeEditedRow() {
         noteCode(row);
     }
     noteIndexedValues(row, before);
-    const int indexBefore = visible.indexOf(row);
+    const bool shownBefore = visible.contains(row);
+    // Where the cursor goes on when the row leaves the shown rows.
+    const int indexBefore = shownBefore && !passesFilter(row) ? visible.indexOf(row) : -1;
     const bool moved = sorted && placeInSortOrder(row, false);
     updateVisibility(row, moved);
-    const int indexAfter = visible.indexOf(row);
-    if (indexAfter >= 0 && indexAfter == indexBefore && !moved) {
-        notifyRowChanged(indexAfter);
+    const bool shownAfter = visible.contains(row);
+    if (shownBefore && shownAfter && !moved) {
+        notifyRowChanged(row);
         return;
     }
     notifyReset();
-    if (indexAfter < 0 && current == row) {
+    if (!shownAfter && current == row) {
         // The changed row no longer passes the filter: the cursor moves on as after a delete.
         followRemoved(indexBefore);
         scrolled();

@@ -108,7 +108,7 @@ struct Table::Impl {
         for (DataSource* source : targets) notify(*source);
     }
     void notifyReset();
-    void notifyRowChanged(int visibleIndex);
+    void notifyRowChanged(RowId row);
     int currentVisibleIndex() const;
     void scrolled();
     void goTo(RowId row, bool atStart, bool atEnd);

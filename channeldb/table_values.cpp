@@ -27,7 +27,8 @@ class Table::Impl::CalcRowImpl : public CalcRow {
 public:
     CalcRowImpl(const Impl& impl, const std::byte* record) : impl_(impl), scratch_(claim(impl)) {
         scratch_.record.assign(record, record + impl.store.recordSize());
-        scratch_.calculated.assign(impl.fields.size(), std::nullopt);
+        scratch_.calculated.resize(impl.fields.size());
+        for (auto& value : scratch_.calculated) value.reset();
     }
     ~CalcRowImpl() override { --impl_.calcDepth; }
     CalcRowImpl(const CalcRowImpl&) = delete;
@@ -43,7 +44,12 @@ public:
     std::int32_t asInt(FieldIndex field) const override { return valueAsInt(value(field)); }
     std::string asText(FieldIndex field) const override { return valueAsText(value(field)); }
     void setInt(FieldIndex field, std::int32_t v) override { set(field, v); }
-    void setText(FieldIndex field, std::string_view v) override { set(field, std::string(v)); }
+    void setText(FieldIndex field, std::string_view v) override {
+        if (isCalculated(field, FieldType::Text))
+            slot(field) = std::string(v.substr(0, static_cast<std::size_t>(impl_.def(field).size)));
+        else
+            set(field, std::string(v));
+    }
 
 private:
     static CalcScratch& claim(const Impl& impl) {
@@ -52,11 +58,19 @@ private:
         return *impl.calcScratch[impl.calcDepth++];
     }
 
+    bool isCalculated(FieldIndex field, FieldType type) const {
+        return field >= 0 && static_cast<std::size_t>(field) < impl_.fields.size() &&
+               impl_.def(field).kind == FieldKind::Calculated && impl_.def(field).type == type;
+    }
+    std::optional<FieldValue>& slot(FieldIndex field) {
+        return scratch_.calculated[static_cast<std::size_t>(field)];
+    }
+
     void set(FieldIndex field, const FieldValue& v) {
         impl_.checkField(field);
         const FieldDef& def = impl_.def(field);
         if (def.kind != FieldKind::Calculated) throw TableError(cannotModify(def));
-        scratch_.calculated[static_cast<std::size_t>(field)] = valueForField(v, def);
+        slot(field) = valueForField(v, def);
     }
 
     const Impl& impl_;
