@@ -37,6 +37,7 @@ public:
 
     void addListener(TableListener* listener);
     void removeListener(TableListener* listener);
+    bool hasListeners() const { return !listeners_.empty(); }
 
     // Called by the table; listeners hear nothing while detached.
     void notifyReset();

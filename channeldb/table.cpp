@@ -36,12 +36,18 @@ Table::Impl::Impl(Table& owner, std::string tableName, std::vector<FieldDef> fie
     checkDefinition(name, fields, options);
 }
 
+bool Table::Impl::notifying() const {
+    return disableCount == 0 &&
+           std::any_of(sources.begin(), sources.end(),
+                       [](const DataSource* source) { return source->hasListeners(); });
+}
+
 void Table::Impl::notifyReset() {
     notifySources([](DataSource& s) { s.notifyReset(); });
 }
 
 void Table::Impl::notifyRowChanged(RowId row) {
-    if (disableCount > 0 || sources.empty()) return;
+    if (!notifying()) return;
     const int index = visible.indexOf(row);
     notifySources([&](DataSource& s) { s.notifyRowChanged(index); });
 }
@@ -53,7 +59,7 @@ int Table::Impl::currentVisibleIndex() const {
 
 // The current row changed: views follow it, then the after-scroll rule runs.
 void Table::Impl::scrolled() {
-    if (disableCount == 0 && !sources.empty()) {
+    if (notifying()) {
         const int index = currentVisibleIndex();
         notifySources([&](DataSource& s) { s.notifyCurrentRowChanged(index); });
     }

@@ -101,9 +101,11 @@ struct Table::Impl {
     void rebuildVisible();
 
     // The cursor and the views (table.cpp).
+    // Whether any view would hear a notification; loading a file has none to tell.
+    bool notifying() const;
     template <typename Notify>
     void notifySources(Notify notify) {
-        if (disableCount > 0) return;
+        if (!notifying()) return;
         const std::vector<DataSource*> targets = sources;  // a listener may detach
         for (DataSource* source : targets) notify(*source);
     }
