@@ -71,6 +71,7 @@ constexpr CaSystem kCaSystems[] = {
 std::string DecodeText(std::span<const std::uint8_t> bytes, std::size_t limit) {
     std::string text;
     const auto field = bytes.first(std::min(limit, bytes.size()));
+    text.reserve(field.size());
     for (const std::uint8_t b : field) {
         if (b == 0) break;
         if (b == kEmphasisOn || b == kEmphasisOff) continue;
