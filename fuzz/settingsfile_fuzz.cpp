@@ -54,8 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto saved = SaveToMemory(rir);
     if (saved.empty()) return 0;
 
-    channeldb::TDM_7xx reloadedDb;
-    settingsfile::CRir reloaded(reloadedDb, messages);
-    if (reloaded.LoadImage(saved) != settingsfile::kRirOk) std::abort();
+    // Read back as the editor opens its next file: the same objects, tables emptied.
+    db.ClearAllFilters();
+    db.EmptyAllTables();
+    rir.Reset();
+    if (rir.LoadImage(saved) != settingsfile::kRirOk) std::abort();
     return 0;
 }
