@@ -32,6 +32,26 @@ TEST_F(ItemTableTest, WalkVisitsEveryRowOnceAndEofComesAfterTheLast) {
     EXPECT_EQ(items.asInt(ItemField::Code), 0);
 }
 
+// Deleting at the end and appending again, as "delete the last channels, add new ones" does:
+// the last row, the walk and the positions must not see the removed places.
+TEST_F(ItemTableTest, AfterTheLastRowsAreRemovedTheRowBeforeThemIsLast) {
+    for (int i = 0; i < 4; ++i) addItem(items, 0);
+    for (std::int32_t code : {3, 2}) {
+        ASSERT_TRUE(items.locate(ItemField::Code, code));
+        items.remove();
+    }
+    items.last();
+    EXPECT_EQ(items.asInt(ItemField::Code), 1);
+    EXPECT_EQ(walk(items), (Codes{0, 1}));
+
+    const std::int32_t added = addItem(items, 0);
+    EXPECT_EQ(walk(items), (Codes{0, 1, added}));
+    EXPECT_EQ(shown(items), (Codes{0, 1, added}));
+    items.last();
+    EXPECT_EQ(items.asInt(ItemField::Code), added);
+    EXPECT_EQ(items.recNo(), 3);
+}
+
 TEST_F(ItemTableTest, EmptyTableIsAtBothEnds) {
     items.first();
     EXPECT_TRUE(items.eof());
