@@ -64,11 +64,11 @@ public:
 
 // A side table indexed by a `Code`. A `Code` outside the slots (negative, or from a damaged
 // file) reads as the empty value; a write beyond the last slot grows the table, so a row
-// added late in a long session still shows its name or frequency.
+// added late in a long session still shows its name or frequency. The receiver's own tables
+// hold 1250 satellite names and 9000 frequencies; these start empty and grow as written.
 template <typename T>
 class CodeSlots {
 public:
-    explicit CodeSlots(std::size_t capacity) : slots_(capacity) {}
     const T& at(std::int64_t code) const {
         static const T kNever{};
         return code >= 0 && static_cast<std::size_t>(code) < slots_.size()
@@ -86,9 +86,6 @@ public:
 private:
     std::vector<T> slots_;
 };
-
-inline constexpr std::size_t kSatNameSlots = 1250;
-inline constexpr std::size_t kTpFreqSlots = 9000;
 
 class TDM_7xx {
 public:
@@ -123,8 +120,8 @@ public:
     DataSource TypLNBMode_DataSource;
     DataSource PositionerMode_DataSource;
 
-    CodeSlots<std::string> SatNameByCode{kSatNameSlots};
-    CodeSlots<std::int32_t> TpFreqByCode{kTpFreqSlots};
+    CodeSlots<std::string> SatNameByCode;
+    CodeSlots<std::int32_t> TpFreqByCode;
 
     // The six data tables in the fixed order of the table-set operations.
     std::array<Table*, 6> dataTables();

@@ -41,7 +41,11 @@ public:
         return impl_.readValue(scratch_.record.data(), field);
     }
 
-    std::int32_t asInt(FieldIndex field) const override { return valueAsInt(value(field)); }
+    std::int32_t asInt(FieldIndex field) const override {
+        if (!impl_.layout.storesType(field, FieldType::Integer)) return valueAsInt(value(field));
+        const std::byte* record = scratch_.record.data();
+        return impl_.layout.isNull(record, field) ? 0 : impl_.layout.getInt(record, field);
+    }
     std::string asText(FieldIndex field) const override { return valueAsText(value(field)); }
     void setInt(FieldIndex field, std::int32_t v) override { set(field, v); }
     void setText(FieldIndex field, std::string_view v) override {

@@ -34,10 +34,10 @@ public:
 };
 
 // Maps indexed by a `Code` or a record index. A `Code` outside the map reads as 0 and a write
-// there grows the map, so no index ever reaches outside it.
+// there grows the map, so no index ever reaches outside it. The receiver's maps hold 1250
+// satellites and 9000 transponders; these start empty and grow as written.
 class IndexMap {
 public:
-    explicit IndexMap(std::size_t capacity) : entries_(capacity, 0) {}
     std::uint32_t at(std::int64_t index) const {
         return index >= 0 && static_cast<std::size_t>(index) < entries_.size()
                    ? entries_[static_cast<std::size_t>(index)]
@@ -56,9 +56,9 @@ private:
 
 // Stores that live for the whole run; neither Reset nor a load or save clears them.
 struct RirStores {
-    IndexMap SatIndexMap{1250};
-    IndexMap TpIndexMap{9000};
-    IndexMap TpSatMap{9000};
+    IndexMap SatIndexMap;
+    IndexMap TpIndexMap;
+    IndexMap TpSatMap;
     std::array<std::uint8_t, kKeptBlockSize> KeptBlock{};
     std::array<std::uint8_t, kKeptRecordCount * kKeptRecordSize> KeptRecords{};
 };
