@@ -127,9 +127,8 @@ bool Table::isNull(FieldIndex field) const { return !value(field).has_value(); }
 // asked type takes a direct path; every other field converts through its value.
 std::int32_t Table::asInt(FieldIndex field) const {
     const Impl& d = *impl_;
-    if (!d.layout.storesType(field, FieldType::Integer)) return valueAsInt(value(field));
-    const std::byte* record = d.currentRecordHolding(field);
-    return record ? d.layout.getInt(record, field) : 0;
+    if (const auto stored = d.intInPlace(d.currentRecord(), field)) return *stored;
+    return valueAsInt(value(field));
 }
 
 bool Table::asBool(FieldIndex field) const {

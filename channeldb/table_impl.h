@@ -81,6 +81,12 @@ struct Table::Impl {
     std::optional<FieldValue> readValue(const std::byte* record, FieldIndex field) const;
     void writeValue(std::byte* record, FieldIndex field, const FieldValue& value) const;
     RowId findRow(FieldIndex field, std::int32_t key) const;
+    // A stored integer straight from `record`: 0 without a record or a value; nullopt when
+    // `field` is no stored integer and must convert through its value.
+    std::optional<std::int32_t> intInPlace(const std::byte* record, FieldIndex field) const {
+        if (!layout.storesType(field, FieldType::Integer)) return std::nullopt;
+        return record && !layout.isNull(record, field) ? layout.getInt(record, field) : 0;
+    }
     // The current record when it holds `field`; nullptr for no row or a never-set field.
     const std::byte* currentRecordHolding(FieldIndex field) const {
         const std::byte* record = currentRecord();

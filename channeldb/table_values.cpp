@@ -42,17 +42,19 @@ public:
     }
 
     std::int32_t asInt(FieldIndex field) const override {
-        if (!impl_.layout.storesType(field, FieldType::Integer)) return valueAsInt(value(field));
-        const std::byte* record = scratch_.record.data();
-        return impl_.layout.isNull(record, field) ? 0 : impl_.layout.getInt(record, field);
+        if (const auto stored = impl_.intInPlace(scratch_.record.data(), field)) return *stored;
+        return valueAsInt(value(field));
     }
     std::string asText(FieldIndex field) const override { return valueAsText(value(field)); }
-    void setInt(FieldIndex field, std::int32_t v) override { set(field, v); }
+    void setInt(FieldIndex field, std::int32_t v) override {
+        slot(field) = valueForField(v, calculatedDef(field));
+    }
     void setText(FieldIndex field, std::string_view v) override {
-        if (isCalculated(field, FieldType::Text))
-            slot(field) = std::string(v.substr(0, static_cast<std::size_t>(impl_.def(field).size)));
+        const FieldDef& def = calculatedDef(field);
+        if (def.type == FieldType::Text)
+            slot(field) = std::string(v.substr(0, static_cast<std::size_t>(def.size)));
         else
-            set(field, std::string(v));
+            slot(field) = valueForField(std::string(v), def);
     }
 
 private:
@@ -62,19 +64,15 @@ private:
         return *impl.calcScratch[impl.calcDepth++];
     }
 
-    bool isCalculated(FieldIndex field, FieldType type) const {
-        return field >= 0 && static_cast<std::size_t>(field) < impl_.fields.size() &&
-               impl_.def(field).kind == FieldKind::Calculated && impl_.def(field).type == type;
-    }
-    std::optional<FieldValue>& slot(FieldIndex field) {
-        return scratch_.calculated[static_cast<std::size_t>(field)];
-    }
-
-    void set(FieldIndex field, const FieldValue& v) {
+    // Only calculated fields may be set while calculating.
+    const FieldDef& calculatedDef(FieldIndex field) const {
         impl_.checkField(field);
         const FieldDef& def = impl_.def(field);
         if (def.kind != FieldKind::Calculated) throw TableError(cannotModify(def));
-        slot(field) = valueForField(v, def);
+        return def;
+    }
+    std::optional<FieldValue>& slot(FieldIndex field) {
+        return scratch_.calculated[static_cast<std::size_t>(field)];
     }
 
     const Impl& impl_;
