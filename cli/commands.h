@@ -19,5 +19,6 @@ int RunInfo(Args args);    // info FILE
 int RunResave(Args args);  // resave IN [IN ...] OUT
 int RunDump(Args args);    // dump FILE
 int RunDemo(Args args);    // demo OUT
+int RunEdit(Args args);    // edit IN -o OUT [SCRIPT]
 
 }  // namespace zalvon::cli

@@ -13,6 +13,7 @@
 
 #include "cli/commands.h"
 #include "cli/cp1251.h"
+#include "cli/table_keys.h"
 #include "cli/tool_document.h"
 
 namespace zalvon::cli {
@@ -22,10 +23,6 @@ namespace {
 using channeldb::FieldKind;
 using channeldb::FieldValue;
 using channeldb::Table;
-
-// The keys of the six data tables, in the order of TDM_7xx::dataTables().
-constexpr std::array<std::string_view, 6> kTableKeys{"satellites", "lnbs",       "transponders",
-                                                     "services",   "fav_groups", "favourites"};
 
 void WriteJsonString(std::ostream& out, std::string_view utf8) {
     out << '"';

@@ -24,6 +24,9 @@ constexpr Command kCommands[] = {
     {"dump", zalvon::cli::RunDump, "dump FILE               the tables a load fills, as JSON"},
     {"demo", zalvon::cli::RunDemo,
      "demo OUT                write a settings file with demo content"},
+    {"edit", zalvon::cli::RunEdit,
+     "edit IN -o OUT [SCRIPT] run an edit script (stdin without SCRIPT or with -) on IN, save as "
+     "OUT"},
 };
 
 int Usage() {

@@ -1,61 +1,28 @@
 // rirtool run as a program: exit codes, what it writes and what it leaves alone.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "image_builder.h"
 #include "rir_fixture.h"
+#include "rirtool_runner.h"
 
 namespace zalvon::cli::testing {
 namespace {
 
 using settingsfile::testing::Bytes;
-using settingsfile::testing::TempFolder;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-class RirtoolTest : public ::testing::Test {
+class RirtoolTest : public ::testing::Test, public RirtoolRunner {
 protected:
-    ToolRun Rirtool(const std::vector<std::string>& args) {
-        std::string command = "'" RIRTOOL_PATH "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
-        const std::string out = folder.file("stdout"), err = folder.file("stderr");
-        const int status = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
-    }
-    std::string File(const std::string& name) { return folder.file(name); }
     static void ExpectOneLineOfFailure(const ToolRun& run) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
     }
-
-    TempFolder folder;
 };
 
 TEST_F(RirtoolTest, WrongUsageExitsWith2) {

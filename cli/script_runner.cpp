@@ -1,0 +1,222 @@
+#include "cli/script_runner.h"
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "cli/cp1251.h"
+#include "editor/current_row.h"
+
+namespace zalvon::cli {
+namespace {
+
+using channeldb::FieldIndex;
+using channeldb::Table;
+using editor::ServicePage;
+using editor::SortableGrid;
+
+std::string Prefixed(ScriptTable table, const std::string& text) {
+    return std::string(TableKey(table)) + ": " + text;
+}
+
+bool HasRowWithCode(const Table& table, std::int32_t code) {
+    for (int row = 0; row < table.visibleCount(); ++row) {
+        const auto value = table.valueAt(row, editor::kCodeField);
+        if (value && std::get<std::int32_t>(*value) == code) return true;
+    }
+    return false;
+}
+
+void SetValue(Table& table, FieldIndex field, const channeldb::FieldValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, bool>)
+                table.setBool(field, v);
+            else if constexpr (std::is_same_v<V, double>)
+                table.setFloat(field, v);
+            else if constexpr (std::is_same_v<V, std::string>)
+                table.setText(field, v);
+            else
+                table.setInt(field, v);
+        },
+        value);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(channeldb::TDM_7xx& db, settingsfile::CRir& rir)
+    : db_(db), logic_(db, rir, window_) {
+    for (Table* table : db_.dataTables()) table->first();
+}
+
+void ScriptRunner::run(const ScriptCommand& command) {
+    std::visit([this](const auto& c) { execute(c); }, command);
+    // The window shows its refusals in a message box; a script stops on them.
+    const std::vector<std::string> messages = window_.takeMessages();
+    if (!messages.empty()) throw ScriptRefusal(Cp1251ToUtf8(messages.front()));
+}
+
+void ScriptRunner::execute(const TabCommand& command) {
+    window_.setActivePage(command.page);
+    if (command.page == ServicePage::Favourites)
+        window_.setActiveFavouritesTab(command.favouritesTab);
+    logic_.PageControl1Change();
+}
+
+void ScriptRunner::execute(const FilterCommand& command) {
+    window_.setFilterChecked(command.on);
+    logic_.FilterItemClick();
+}
+
+void ScriptRunner::execute(const SelectCommand& command) {
+    Table& table = shownTable(command.table);
+    if (!table.locate(editor::kCodeField, command.code)) {
+        throw ScriptRefusal(
+            Prefixed(command.table,
+                     "no row with Code " + std::to_string(command.code) + " in the current view"));
+    }
+    switch (command.table) {
+        case ScriptTable::Satellites:
+            logic_.SatDBGridMouseDown();
+            break;
+        case ScriptTable::Transponders:
+            logic_.TpDBGridMouseDown();
+            break;
+        case ScriptTable::FavGroups:
+            logic_.DBGridEh6MouseDown();
+            break;
+        case ScriptTable::Lnbs:
+        case ScriptTable::Services:
+        case ScriptTable::Favourites:
+            break;
+    }
+}
+
+void ScriptRunner::execute(const MenuCommand& command) {
+    switch (command.item) {
+        case MenuItem::AddSatellite:
+            return logic_.TBXItem16Click();
+        case MenuItem::DeleteSatellite:
+            return logic_.TBXItem17Click();
+        case MenuItem::AddTransponder:
+            return logic_.TBXItem7Click();
+        case MenuItem::DeleteTransponder:
+            return logic_.TBXItem5Click();
+        case MenuItem::ClearLnb:
+            return logic_.TBXItem18Click();
+        case MenuItem::AddChannel:
+            return logic_.TBXItem12Click();
+        case MenuItem::DeleteChannelsOfSatellite:
+            return logic_.TBXItem4Click();
+        case MenuItem::DeleteChannelsOfTransponder:
+            return logic_.TBXItem19Click();
+        case MenuItem::DeleteChannel:
+            requireServiceTab("delete-channel");
+            return logic_.TBXItem2Click();
+        case MenuItem::DeleteFavourite:
+            requireFavouritesTab("delete-favourite");
+            return logic_.TBXItem6Click();
+        case MenuItem::FavouriteUp:
+            requireFavouritesTab("favourite-up");
+            return logic_.UPItemClick();
+        case MenuItem::FavouriteDown:
+            requireFavouritesTab("favourite-down");
+            return logic_.DownItemClick();
+    }
+}
+
+void ScriptRunner::execute(const AddToGroupCommand& command) {
+    requireServiceTab("add-to-group");
+    // The submenu is built as it opens; a group the service is in is a disabled item,
+    // whose click does nothing.
+    const auto items = logic_.TBXSubmenuItem2Popup();
+    const auto item =
+        std::ranges::find(items, command.group, &editor::FavouriteGroupItem::groupCode);
+    if (item == items.end()) {
+        throw ScriptRefusal(
+            Prefixed(ScriptTable::FavGroups, "no row with Code " + std::to_string(command.group)));
+    }
+    if (item->enabled) logic_.GrFavItemClick(command.group);
+}
+
+void ScriptRunner::execute(const MoveToCommand& command) {
+    const std::string text = std::to_string(command.position);
+    if (!command.panel) {
+        requireServiceTab("move-to: the channel number box");
+        logic_.TBXSpinEditItem1Change(text);
+    } else if (*command.panel == ScriptTable::Satellites) {
+        logic_.TBXSpinEditItem3Change(text);
+    } else {
+        logic_.TBXSpinEditItem4Change(text);
+    }
+}
+
+void ScriptRunner::execute(const SetCommand& command) {
+    Table& table = shownTable(command.table);
+    if (table.isEmpty()) throw ScriptRefusal(Prefixed(command.table, "no row in the current view"));
+    const FieldIndex field = command.field.field;
+    if (command.field.choices) {
+        const Table& choices = db_.*command.field.choices;
+        const auto code = std::get<std::int32_t>(command.value);
+        if (!HasRowWithCode(choices, code)) {
+            throw ScriptRefusal(Prefixed(command.table, std::string(table.fields()[field].name) +
+                                                            " cannot be " + std::to_string(code) +
+                                                            ": no row of " + choices.name() +
+                                                            " has that Code"));
+        }
+    }
+    SetValue(table, field, command.value);
+    table.post();
+}
+
+void ScriptRunner::execute(const SortCommand& command) {
+    Table& table = shownTable(command.table);
+    SortableGrid grid = SortableGrid::SatDBGrid;
+    if (command.table == ScriptTable::Transponders) grid = SortableGrid::TpDBGrid;
+    if (command.table == ScriptTable::Services) {
+        grid = window_.activePage() == ServicePage::TV ? SortableGrid::SVC_TVGridEh
+                                                       : SortableGrid::SVC_Rd_Grid;
+    }
+    const editor::GridSort& sort = logic_.sortState();
+    const auto click = [&](FieldIndex column) { logic_.TpDBGridTitleClick(grid, column); };
+
+    // Title clicks take each mark from up to down to none.
+    const bool gridHadMarks = !sort.markedColumns(grid).empty();
+    while (!sort.markedColumns(grid).empty()) click(sort.markedColumns(grid).front());
+    if (command.columns.empty()) {
+        // The other service grid's clicks sorted the table: a full round of clicks on one
+        // column unsorts it from this grid.
+        if (!gridHadMarks && table.isSorted()) {
+            const FieldIndex any = *SortColumnNamed(command.table, "N");
+            for (int i = 0; i < 3; ++i) click(any);
+        }
+        return;
+    }
+    for (const FieldIndex column : command.columns) click(column);
+    if (command.descending) click(command.columns.back());
+}
+
+void ScriptRunner::execute(const UndoCommand&) { throw ScriptRefusal("nothing to undo"); }
+
+void ScriptRunner::execute(const RedoCommand&) { throw ScriptRefusal("nothing to redo"); }
+
+Table& ScriptRunner::shownTable(ScriptTable table) {
+    if (table == ScriptTable::Services) requireServiceTab("services: the grid");
+    if (table == ScriptTable::FavGroups || table == ScriptTable::Favourites) {
+        requireFavouritesTab(std::string(TableKey(table)) + ": the grid");
+    }
+    return TableOf(db_, table);
+}
+
+void ScriptRunner::requireServiceTab(std::string_view what) const {
+    if (window_.activePage() == ServicePage::Favourites)
+        throw ScriptRefusal(std::string(what) + " is only on the TV and radio tabs");
+}
+
+void ScriptRunner::requireFavouritesTab(std::string_view what) const {
+    if (window_.activePage() != ServicePage::Favourites)
+        throw ScriptRefusal(std::string(what) + " is only on the favourites tab");
+}
+
+}  // namespace zalvon::cli
