@@ -114,20 +114,28 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return length;
 }
 
+bool IsUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text.substr(pos));
+        if (length == 0) return false;
+        pos += length;
+    }
+    return true;
+}
+
 // Windows-1251 for the core; a character it lacks is refused rather than stored as '?'.
+// The line is UTF-8 already.
 std::string Cp1251Text(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const std::size_t length = Utf8SequenceLength(utf8.substr(pos));
-        if (length == 0) throw LineError("the value is not UTF-8 text");
-        const std::string_view character = utf8.substr(pos, length);
-        if (length == 1 &&
+        const std::string_view character = utf8.substr(pos, Utf8SequenceLength(utf8.substr(pos)));
+        if (character.size() == 1 &&
             (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7F))
             throw LineError(Quoted(utf8) + " holds a control character");
         if (Cp1251ToUtf8(Utf8ToCp1251(character)) != character) {
             throw LineError(Quoted(utf8) + ": the character " + Quoted(character) +
                             " cannot be stored");
         }
-        pos += length;
+        pos += character.size();
     }
     return Utf8ToCp1251(utf8);
 }
@@ -351,6 +359,10 @@ ParsedScript ParseScript(std::string_view text) {
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
         line = Trimmed(line);
         if (line.empty() || line.starts_with('#')) continue;
+        if (!IsUtf8(line)) {
+            script.errors.push_back({number, "the line is not UTF-8 text"});
+            continue;
+        }
         try {
             script.commands.push_back({number, ParseCommand(line)});
         } catch (const LineError& error) {

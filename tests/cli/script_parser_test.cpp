@@ -214,9 +214,12 @@ TEST(ScriptParserTest, EveryBadLineIsReportedAndNoCommandOfThemKept) {
 }
 
 TEST(ScriptParserTest, TextThatIsNotUtf8IsRefused) {
-    const ParsedScript script = ParseScript("set services Name \xC0\xE1\n");
-    ASSERT_EQ(script.errors.size(), 1u);
-    EXPECT_EQ(script.errors.front().text, "the value is not UTF-8 text");
+    const ParsedScript script =
+        ParseScript("set services Name \xC0\xE1\n# a comment need not be \xFF\nfrob\xE9\n");
+    ASSERT_EQ(script.errors.size(), 2u);
+    EXPECT_EQ(script.errors[0].line, 1);
+    EXPECT_EQ(script.errors[0].text, "the line is not UTF-8 text");
+    EXPECT_EQ(script.errors[1].line, 3);
 }
 
 }  // namespace
