@@ -23,8 +23,15 @@ inline constexpr std::size_t kKeptRecordSize = 20;
 // Result codes of ReadWholeFile.
 enum RirResult : int { kRirOk = 0, kRirNoMemory = 5, kRirShortRead = 7, kRirNotSettings = 9 };
 
-// What a refused file shows, with its leading blank.
+// What the editor shows for a refused file, with its leading blank.
 inline constexpr const char* kRirErrorMessage = " Error";
+
+// What a load did. A refused file leaves the tables empty and the file name unchanged.
+struct LoadResult {
+    RirResult code = kRirOk;
+    std::string reason;  // why the file was refused; empty when it was accepted
+    bool accepted() const { return code == kRirOk; }
+};
 
 // How the settings file reaches the user: the window shows a message box.
 class RirMessages {
