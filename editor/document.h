@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "channeldb/channel_tables.h"
@@ -27,6 +28,13 @@ class ChangeJournal;
 namespace zalvon::editor {
 
 class ViewFilters;
+
+// A save stopped before it began because the file could not first be copied to its backup;
+// the file is as it was. what() names both files and the system's reason.
+class BackupFailed : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
 
 class Document {
 public:
@@ -114,6 +122,7 @@ private:
     struct Parts;
     template <typename Command>
     void step(std::string_view name, Command&& command);
+    void backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
     void recomposeFilters();
     void changed();

@@ -19,7 +19,7 @@ class GridSort {
     GridSort(channeldb::TDM_7xx& db, WindowPort& window);
 
     // `column` is the field index of the clicked column in the grid's table.
-    void TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column);
+    void clickTitle(SortableGrid grid, channeldb::FieldIndex column);
 
     SortMark sortMark(SortableGrid grid, channeldb::FieldIndex column) const;
     // The marked columns of `grid` in the order they were marked.

@@ -11,6 +11,7 @@
 
 #include "channeldb/channel_tables.h"
 #include "editor/current_row.h"
+#include "editor/document.h"
 #include "editor/main_form_logic.h"
 #include "fake_window.h"
 #include "settingsfile/chunk_kinds.h"
@@ -39,10 +40,11 @@ class HeardByGrid : public channeldb::TableListener {
 
 class EditorTest : public ::testing::Test {
   protected:
-    channeldb::TDM_7xx db;
+    Document document;
+    channeldb::TDM_7xx& db = document.db();
+    settingsfile::CRir& rir = document.rir();
     FakeWindow window;
-    settingsfile::CRir rir{db, window};
-    MainFormLogic logic{db, rir, window};
+    MainFormLogic logic{document, window};
 
     std::int32_t addSatellite(const std::string& name = "Sat", std::int32_t lnbIndex = 255) {
         auto& t = db.SatelliteTable;
