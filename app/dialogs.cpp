@@ -43,10 +43,9 @@ bool QtDialogs::confirmDelete(QWidget* parent) {
 }
 
 editor::UnsavedChoice QtDialogs::askSaveChanges(QWidget* parent) {
-    switch (QMessageBox::warning(parent, QApplication::applicationDisplayName(),
-                                 QStringLiteral("Сохранить изменения?"),
-                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                 QMessageBox::Save)) {
+    switch (QMessageBox::warning(
+        parent, QApplication::applicationDisplayName(), QStringLiteral("Сохранить изменения?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
         case QMessageBox::Save:
             return editor::UnsavedChoice::Save;
         case QMessageBox::Discard:

@@ -60,9 +60,9 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
                               bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
     bar->addSeparator();
     UndoItem = historyItem(bar, QStyle::SP_ArrowBack, {QKeySequence::Undo});
-    RedoItem = historyItem(bar, QStyle::SP_ArrowForward,
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                            QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    RedoItem = historyItem(
+        bar, QStyle::SP_ArrowForward,
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     bar->addSeparator();
     FilterItem = documentItem(bar, QStyle::SP_FileDialogContentsView, QStringLiteral("Фильтр"), {});
     FilterItem->setCheckable(true);

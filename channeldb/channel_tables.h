@@ -15,7 +15,9 @@
 
 namespace zalvon::channeldb {
 
-// Field indices, in each table's field order (which is also the grids' column order).
+// Field indices, in each table's field order (which is also the grids' column order). Each
+// list stays compact, so that it reads as the record it describes.
+// clang-format off
 namespace SatField {
 enum : FieldIndex { Code, N, Name, USALS, Position, Lnb_Index };
 }
@@ -49,6 +51,7 @@ enum : FieldIndex { Code, N, GroupFav_Code, Service_Code, TypCh, SeviceName, Sat
 namespace LookupField {
 enum : FieldIndex { Code, Name };
 }
+// clang-format on
 
 // The window's status bar slots and number boxes that the rules write to.
 enum class StatusSlot { Sat, Tp, Ch };

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "demo/demo_content.h"
 #include "cli/document_io.h"
+#include "demo/demo_content.h"
 
 namespace zalvon::cli {
 

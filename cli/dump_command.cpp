@@ -12,8 +12,8 @@
 #include <variant>
 
 #include "cli/commands.h"
-#include "text/cp1251.h"
 #include "cli/document_io.h"
+#include "text/cp1251.h"
 
 namespace zalvon::cli {
 

@@ -15,7 +15,8 @@ int RunResave(Args args) {
     }
     editor::Document document;
     for (const std::string& in : args.first(args.size() - 1))
-        if (!OpenOrReport(document, in)) return kExitFailed;  // a refused input never makes an output
+        if (!OpenOrReport(document, in))
+            return kExitFailed;  // a refused input never makes an output
     const std::string& out = args.back();
     if (!SaveAsOrReport(document, out)) return kExitFailed;
     std::cout << out << ": saved\n";

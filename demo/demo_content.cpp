@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "text/cp1251.h"
 #include "settingsfile/chunk_kinds.h"
 #include "settingsfile/text_codec.h"
+#include "text/cp1251.h"
 
 namespace zalvon::demo {
 

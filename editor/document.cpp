@@ -140,9 +140,8 @@ void Document::backUpBeforeReplacing(const std::string& path) {
     try {
         if (settingsfile::BackUpFile(path)) parts_->backedUp.insert(path);
     } catch (const std::system_error& error) {
-        throw BackupFailed(error.code(),
-                           "The backup " + path + ".bak could not be written, so " + path +
-                               " was not saved");
+        throw BackupFailed(error.code(), "The backup " + path + ".bak could not be written, so " +
+                                             path + " was not saved");
     }
 }
 

@@ -68,7 +68,9 @@ void EditingCommands::deleteSatellite() {
     }
 }
 
-void EditingCommands::deleteChannelsOfSatellite() { deleteChannelsOf(db_.SatelliteTable, "SatIdx="); }
+void EditingCommands::deleteChannelsOfSatellite() {
+    deleteChannelsOf(db_.SatelliteTable, "SatIdx=");
+}
 
 void EditingCommands::deleteChannelsOfTransponder() { deleteChannelsOf(db_.TrTable, "TpIdx="); }
 

@@ -13,7 +13,7 @@
 namespace zalvon::editor {
 
 class EditingCommands {
-  public:
+public:
     EditingCommands(channeldb::TDM_7xx& db, const ViewState& view, ViewFilters& filters)
         : db_(db), view_(view), filters_(filters) {}
 
@@ -27,7 +27,7 @@ class EditingCommands {
     void deleteChannelsOfSatellite();    // "Удалить каналы" of the satellite menu
     void deleteChannelsOfTransponder();  // "Удалить каналы" of the transponder menu
 
-  private:
+private:
     void deleteChannelsOf(channeldb::Table& owner, std::string_view linkPrefix);
 
     channeldb::TDM_7xx& db_;

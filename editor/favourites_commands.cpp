@@ -24,7 +24,7 @@ std::uint32_t favouriteMask(const channeldb::Table& services) {
 // Lets every row of a table through for the scope, so that rows its filter hides can be
 // located; then sets the filter again and keeps the row that was current at the end.
 class FilterLifted {
-  public:
+public:
     explicit FilterLifted(channeldb::Table& table) : table_(table), text_(table.filterText()) {
         table_.disableControls();
         if (!text_.empty()) table_.setFilterText("");
@@ -40,7 +40,7 @@ class FilterLifted {
     FilterLifted(const FilterLifted&) = delete;
     FilterLifted& operator=(const FilterLifted&) = delete;
 
-  private:
+private:
     channeldb::Table& table_;
     std::string text_;
 };

@@ -21,7 +21,7 @@ struct FavouriteGroupItem {
 };
 
 class FavouritesCommands {
-  public:
+public:
     FavouritesCommands(channeldb::TDM_7xx& db, settingsfile::CRir& rir) : db_(db), rir_(rir) {}
 
     // The items of "Добавить в группу фаворитов" for the current service.
@@ -31,7 +31,7 @@ class FavouritesCommands {
     void moveUp();
     void moveDown();
 
-  private:
+private:
     enum class Side { Before, After };
     void moveCurrentFavourite(Side side);
     void renumberView();

@@ -20,7 +20,7 @@ void MoveRowToPosition(channeldb::Table& table, int n);
 int ParseWholeNumber(const std::string& text);
 
 class NumberBoxes {
-  public:
+public:
     NumberBoxes(Document& document, WindowPort& window) : document_(document), window_(window) {}
 
     // The user typed `text` into either channel number box (TV or radio tab).

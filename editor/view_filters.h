@@ -11,7 +11,7 @@
 namespace zalvon::editor {
 
 class ViewFilters {
-  public:
+public:
     ViewFilters(channeldb::TDM_7xx& db, const ViewState& view) : db_(db), view_(view) {}
 
     // The tab-change rule: the service type of the page, or the favourites view.
@@ -22,7 +22,7 @@ class ViewFilters {
     void ApplyTransponderFilter();
     void ApplyFavouritesFilter();
 
-  private:
+private:
     channeldb::TDM_7xx& db_;
     const ViewState& view_;
 };

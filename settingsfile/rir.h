@@ -33,7 +33,6 @@ struct LoadResult {
     bool accepted() const { return code == kRirOk; }
 };
 
-
 // Maps indexed by a `Code` or a record index. A `Code` outside the map reads as 0 and a write
 // there grows the map, so no index ever reaches outside it. The receiver's maps hold 1250
 // satellites and 9000 transponders; these start empty and grow as written.

@@ -19,7 +19,7 @@ namespace {
 using namespace channeldb;
 
 class SilentWindow : public WindowPort {
-  public:
+public:
     ServicePage page = ServicePage::TV;
     bool filter = true;
 

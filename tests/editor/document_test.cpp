@@ -26,7 +26,8 @@ std::string ReadFile(const std::string& path) {
 class DocumentStateTest : public EditorTest {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("zalvon-document-" + std::to_string(std::random_device{}()));
+        dir = fs::temp_directory_path() /
+              ("zalvon-document-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir);
         addGroup("News");
         const auto astra = addSatellite("Astra");
@@ -216,7 +217,8 @@ TEST_F(DocumentStateTest, BulkDeleteKeepsTheCurrentRowsThatRemain) {
     logic.TBXItem4Click();
     EXPECT_EQ(CurrentCode(db.SatelliteTable), 1);
     EXPECT_EQ(CurrentCode(db.ServiceTable), 0);
-    EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Name), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Name),
+              (std::vector<std::string>{"One", "Two"}));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace zalvon::editor::testing {
 
 // Counts what a grid hears from its data source.
 class HeardByGrid : public channeldb::TableListener {
-  public:
+public:
     explicit HeardByGrid(channeldb::DataSource& source) : source_(source) {
         source_.addListener(this);
     }
@@ -34,12 +34,12 @@ class HeardByGrid : public channeldb::TableListener {
     int rowChanges = 0;
     int currentRowChanges = 0;
 
-  private:
+private:
     channeldb::DataSource& source_;
 };
 
 class EditorTest : public ::testing::Test {
-  protected:
+protected:
     Document document;
     channeldb::TDM_7xx& db = document.db();
     settingsfile::CRir& rir = document.rir();

@@ -13,7 +13,7 @@
 namespace zalvon::editor::testing {
 
 class FakeWindow : public WindowPort {
-  public:
+public:
     ServicePage page = ServicePage::TV;
     FavouritesTab favouritesTab = FavouritesTab::TV;
     bool filter = false;

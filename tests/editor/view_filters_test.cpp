@@ -55,7 +55,7 @@ const FilterCase kFilterCases[] = {
 };
 
 class FilterTexts : public EditorTest, public ::testing::WithParamInterface<FilterCase> {
-  protected:
+protected:
     void SetUp() override {
         for (int i = 0; i <= 3; ++i) addSatellite("Sat" + std::to_string(i));
         for (int i = 0; i <= 17; ++i) addTransponder(0, 10000 + i);
