@@ -247,26 +247,6 @@ bool Table::locate(FieldIndex field, std::int32_t value) {
     return true;
 }
 
-void Table::moveRow(int fromPosition, int toPosition) {
-    Impl& d = *impl_;
-    d.checkBrowseMode();
-    const int count = d.rowOrder.size();
-    if (d.sorted || fromPosition == toPosition || fromPosition < 1 || fromPosition > count ||
-        toPosition < 1 || toPosition > count)
-        return;
-    std::vector<RowId> rows = d.rowOrder.rows();
-    const auto from = rows.begin() + (fromPosition - 1);
-    const auto to = rows.begin() + (toPosition - 1);
-    const RowId moved = *from;
-    if (from < to)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
-    d.rowOrder.assign(rows);
-    d.updateVisibility(moved, true);
-    d.notifyReset();
-}
-
 void Table::sortBy(const std::vector<FieldIndex>& fields, bool descending) {
     Impl& d = *impl_;
     if (fields.empty()) {

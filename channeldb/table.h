@@ -148,8 +148,13 @@ public:
     int recNo() const;  // 1-based place in the row order, hidden rows counted; -1 for none
     bool locate(FieldIndex field, std::int32_t value);
 
-    // Row order and sort order.
+    // Row order and sort order. Positions are 1-based places in the row order, hidden rows
+    // counted, as recNo gives them; nothing moves while the table is sorted.
     void moveRow(int fromPosition, int toPosition);
+    // Moves the rows at `positions` (in any order; places outside the table and repeats are
+    // passed over) so that they stand as one block, in the order given, whose first row is at
+    // `toPosition`, clamped so that the block fits. One pass over the row order.
+    void moveRowsTo(const std::vector<int>& positions, int toPosition);
     void sortBy(const std::vector<FieldIndex>& fields, bool descending);
     void clearSort();
     bool isSorted() const;

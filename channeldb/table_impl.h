@@ -106,6 +106,13 @@ struct Table::Impl {
     void noteIndexedValues(RowId row, const std::byte* before);
     void rebuildVisible();
 
+    // Row moves (table_moves.cpp).
+    // Puts `block` (held rows, no repeats) as one run starting at index `target` of the row
+    // order, the other rows keeping their order; false when the order stays as it was.
+    bool moveBlock(const std::vector<RowId>& block, int target);
+    // The rows and the order's shown rows after a move; views are told.
+    void orderMoved();
+
     // The cursor and the views (table.cpp).
     // Whether any view would hear a notification; loading a file has none to tell.
     bool notifying() const;
