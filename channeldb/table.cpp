@@ -311,6 +311,9 @@ const std::string& Table::filterText() const { return impl_->filterText; }
 
 void Table::empty() { impl_->empty(); }
 
+void Table::setJournal(ChangeJournal* journal) { impl_->setJournal(journal); }
+ChangeJournal* Table::journal() const { return impl_->journal; }
+
 void Table::disableControls() { ++impl_->disableCount; }
 
 void Table::enableControls() {

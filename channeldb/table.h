@@ -23,6 +23,7 @@
 
 namespace zalvon::channeldb {
 
+class ChangeJournal;
 class DataSource;
 
 // Every error of the table facility, carrying the exact text the user sees,
@@ -166,6 +167,10 @@ public:
 
     // Close and reopen: no rows, no sort, the automatic `Code` starts again at 0.
     void empty();
+
+    // Where the table's stored changes are recorded; nullptr (the default) records nothing.
+    void setJournal(ChangeJournal* journal);
+    ChangeJournal* journal() const;
 
     // View notification, nestable.
     void disableControls();
