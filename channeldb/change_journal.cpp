@@ -143,7 +143,8 @@ std::size_t ChangeJournal::undoStepBytes() const {
 }
 
 void ChangeJournal::undo() {
-    if (undo_.empty() || depth_ > 0) return;
+    if (depth_ > 0) return;
+    // A row still being typed is a change of its own, the first to be undone.
     for (JournalTarget* target : targets_) target->settle();
     if (undo_.empty()) return;
     Step step = std::move(undo_.back());
@@ -158,7 +159,7 @@ void ChangeJournal::undo() {
 }
 
 void ChangeJournal::redo() {
-    if (redo_.empty() || depth_ > 0) return;
+    if (depth_ > 0) return;
     for (JournalTarget* target : targets_) target->settle();
     if (redo_.empty()) return;
     Step step = std::move(redo_.back());

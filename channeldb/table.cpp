@@ -225,6 +225,17 @@ int Table::recNo() const {
     return d.rowOrder.indexOf(d.current) + 1;
 }
 
+int Table::rowCount() const { return impl_->rowOrder.size(); }
+
+std::optional<FieldValue> Table::valueAtPosition(int position, FieldIndex field) const {
+    const Impl& d = *impl_;
+    d.checkField(field);
+    if (position < 1 || position > d.rowOrder.size()) return std::nullopt;
+    return d.readValue(d.store.record(d.rowOrder.at(position - 1)), field);
+}
+
+std::int32_t Table::codeHighWaterMark() const { return impl_->codeMark; }
+
 bool Table::locate(FieldIndex field, std::int32_t value) {
     Impl& d = *impl_;
     d.checkField(field);

@@ -147,6 +147,12 @@ public:
     bool isEmpty() const;
     int recordCount() const;
     int recNo() const;  // 1-based place in the row order, hidden rows counted; -1 for none
+    // Every stored row, those the filter hides included, by its place in the row order (as
+    // recNo counts): the row count and a field's value; nullopt outside or never set.
+    int rowCount() const;
+    std::optional<FieldValue> valueAtPosition(int position, FieldIndex field) const;
+    // The largest `Code` posted since the table was opened; -1 for none. Append draws one more.
+    std::int32_t codeHighWaterMark() const;
     bool locate(FieldIndex field, std::int32_t value);
 
     // Row order and sort order. Positions are 1-based places in the row order, hidden rows

@@ -78,7 +78,7 @@ void Table::Impl::journalEdit(RowId row, const std::byte* before) {
 
 void Table::Impl::settle() { checkBrowseMode(); }
 
-JournalTarget::Position Table::Impl::position() const { return {current, codeMark}; }
+JournalTarget::Position Table::Impl::position() const { return {current, codeMark, filterText}; }
 
 // Replays the rows' life on the side: which rows live and which Codes they hold, so that a
 // replay that no longer fits (a row missing, a Code taken meanwhile) changes nothing.
@@ -261,7 +261,14 @@ void Table::Impl::replay(const JournalRecord& record, const std::byte* data, boo
 
 void Table::Impl::replayEnd(const Position& restored) {
     const RowId formerCurrent = current;
-    const bool touched = replayTouched;
+    bool touched = replayTouched;
+    if (restored.filterText != filterText) {
+        // The text was accepted before, so it parses again.
+        filter = parseFilterText(restored.filterText,
+                                 [&](std::string_view name) { return fieldIndex(name); });
+        filterText = restored.filterText;
+        touched = true;
+    }
     if (touched) {
         placeRemovedRows();
         if (sorted) {
@@ -273,8 +280,8 @@ void Table::Impl::replayEnd(const Position& restored) {
             sortOrder.assign(rows);
         }
         rebuildVisible();
-        codeMark = restored.codeMark;
     }
+    if (replayTouched) codeMark = restored.codeMark;
     replayTouched = false;
     const RowId wanted = restored.current;
     if (wanted != kNoRow && visible.contains(wanted))
