@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/demo_content.h"
-#include "cli/tool_document.h"
+#include "cli/document_io.h"
+#include "demo/demo_content.h"
 
 namespace zalvon::cli {
 
@@ -14,10 +14,10 @@ int RunDemo(Args args) {
         std::cerr << "usage: rirtool demo OUT\n";
         return kExitUsage;
     }
-    ToolDocument document;
-    FillDemoContent(document.db, document.rir, kDemoSize);
+    editor::Document document;
+    demo::FillDemoContent(document.db(), document.rir(), demo::kDemoSize);
     // Nothing was loaded, so the file is as long as its content.
-    if (!document.saveAs(args[0])) return kExitFailed;
+    if (!SaveAsOrReport(document, args[0])) return kExitFailed;
     std::cout << args[0] << ": demo written\n";
     return kExitOk;
 }

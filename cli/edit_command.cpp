@@ -11,10 +11,10 @@
 #include <system_error>
 
 #include "cli/commands.h"
-#include "cli/cp1251.h"
+#include "cli/document_io.h"
 #include "cli/script_parser.h"
 #include "cli/script_runner.h"
-#include "cli/tool_document.h"
+#include "text/cp1251.h"
 
 namespace zalvon::cli {
 namespace {
@@ -75,7 +75,7 @@ bool RunScript(ScriptRunner& runner, const std::vector<ScriptLine>& commands) {
             return false;
         } catch (const std::exception& error) {
             // The editor's own texts are Windows-1251, as the window would show them.
-            ReportLine(line.line, Cp1251ToUtf8(error.what()));
+            ReportLine(line.line, text::Cp1251ToUtf8(error.what()));
             return false;
         }
     }
@@ -96,11 +96,13 @@ int RunEdit(Args args) {
     for (const ScriptError& error : script.errors) ReportLine(error.line, error.text);
     if (!script.errors.empty()) return kExitFailed;
 
-    ToolDocument document;
-    if (!document.load(edit->in)) return kExitFailed;
-    ScriptRunner runner(document.db, document.rir);
-    if (!RunScript(runner, script.commands)) return kExitFailed;
-    if (!document.saveAs(edit->out)) return kExitFailed;
+    editor::Document document;
+    if (!OpenOrReport(document, edit->in)) return kExitFailed;
+    {
+        ScriptRunner runner(document);
+        if (!RunScript(runner, script.commands)) return kExitFailed;
+    }
+    if (!SaveAsOrReport(document, edit->out)) return kExitFailed;
     std::cout << edit->out << ": saved\n";
     return kExitOk;
 }

@@ -25,10 +25,13 @@ public:
     void setFilterChecked(bool checked) override { filter_ = checked; }
 
     void setCaption(const std::string&) override {}
+    void setModifiedMarker(bool) override {}
+    void showUndoRedo(const std::string&, const std::string&) override {}
     void setControlEnabled(editor::WindowControl, bool) override {}
     // A script names its files on the command line; it never answers a dialog.
     std::optional<std::string> askOpenPath() override { return std::nullopt; }
     std::optional<std::string> askSavePath() override { return std::nullopt; }
+    editor::UnsavedChoice askSaveChanges() override { return editor::UnsavedChoice::Cancel; }
     std::vector<editor::DriveRoot> driveRoots() const override { return {}; }
     editor::LocalDate today() const override { return {}; }
     void refreshSortMarks(editor::SortableGrid) override {}

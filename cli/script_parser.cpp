@@ -6,8 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "cli/cp1251.h"
 #include "editor/row_moves.h"
+#include "text/cp1251.h"
 
 namespace zalvon::cli {
 namespace {
@@ -131,13 +131,13 @@ std::string Cp1251Text(std::string_view utf8) {
         if (character.size() == 1 &&
             (static_cast<unsigned char>(character[0]) < 0x20 || character[0] == 0x7F))
             throw LineError(Quoted(utf8) + " holds a control character");
-        if (Cp1251ToUtf8(Utf8ToCp1251(character)) != character) {
+        if (text::Cp1251ToUtf8(text::Utf8ToCp1251(character)) != character) {
             throw LineError(Quoted(utf8) + ": the character " + Quoted(character) +
                             " cannot be stored");
         }
         pos += character.size();
     }
-    return Utf8ToCp1251(utf8);
+    return text::Utf8ToCp1251(utf8);
 }
 
 ScriptTable TableWord(std::string_view word) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <variant>
 
-#include "cli/cp1251.h"
 #include "editor/current_row.h"
+#include "text/cp1251.h"
 
 namespace zalvon::cli {
 namespace {
@@ -27,34 +27,18 @@ bool HasRowWithCode(const Table& table, std::int32_t code) {
     return false;
 }
 
-void SetValue(Table& table, FieldIndex field, const channeldb::FieldValue& value) {
-    std::visit(
-        [&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>)
-                table.setBool(field, v);
-            else if constexpr (std::is_same_v<V, double>)
-                table.setFloat(field, v);
-            else if constexpr (std::is_same_v<V, std::string>)
-                table.setText(field, v);
-            else
-                table.setInt(field, v);
-        },
-        value);
-}
-
 }  // namespace
 
-ScriptRunner::ScriptRunner(channeldb::TDM_7xx& db, settingsfile::CRir& rir)
-    : db_(db), logic_(db, rir, window_) {
-    for (Table* table : db_.dataTables()) table->first();
+ScriptRunner::ScriptRunner(editor::Document& document)
+    : document_(document), logic_(document, window_) {
+    for (Table* table : document_.db().dataTables()) table->first();
 }
 
 void ScriptRunner::run(const ScriptCommand& command) {
     std::visit([this](const auto& c) { execute(c); }, command);
     // The window shows its refusals in a message box; a script stops on them.
     const std::vector<std::string> messages = window_.takeMessages();
-    if (!messages.empty()) throw ScriptRefusal(Cp1251ToUtf8(messages.front()));
+    if (!messages.empty()) throw ScriptRefusal(text::Cp1251ToUtf8(messages.front()));
 }
 
 void ScriptRunner::execute(const TabCommand& command) {
@@ -157,7 +141,7 @@ void ScriptRunner::execute(const SetCommand& command) {
     if (table.isEmpty()) throw ScriptRefusal(Prefixed(command.table, "no row in the current view"));
     const FieldIndex field = command.field.field;
     if (command.field.choices) {
-        const Table& choices = db_.*command.field.choices;
+        const Table& choices = document_.db().*command.field.choices;
         const auto code = std::get<std::int32_t>(command.value);
         if (!HasRowWithCode(choices, code)) {
             throw ScriptRefusal(Prefixed(command.table, std::string(table.fields()[field].name) +
@@ -166,8 +150,7 @@ void ScriptRunner::execute(const SetCommand& command) {
                                                             " has that Code"));
         }
     }
-    SetValue(table, field, command.value);
-    table.post();
+    document_.setField(table, field, command.value);
 }
 
 void ScriptRunner::execute(const SortCommand& command) {
@@ -197,16 +180,23 @@ void ScriptRunner::execute(const SortCommand& command) {
     if (command.descending) click(command.columns.back());
 }
 
-void ScriptRunner::execute(const UndoCommand&) { throw ScriptRefusal("nothing to undo"); }
+void ScriptRunner::execute(const UndoCommand&) {
+    // The window's Undo item is disabled then.
+    if (!document_.canUndo()) throw ScriptRefusal("nothing to undo");
+    logic_.UndoItemClick();
+}
 
-void ScriptRunner::execute(const RedoCommand&) { throw ScriptRefusal("nothing to redo"); }
+void ScriptRunner::execute(const RedoCommand&) {
+    if (!document_.canRedo()) throw ScriptRefusal("nothing to redo");
+    logic_.RedoItemClick();
+}
 
 Table& ScriptRunner::shownTable(ScriptTable table) {
     if (table == ScriptTable::Services) requireServiceTab("services: the grid");
     if (table == ScriptTable::FavGroups || table == ScriptTable::Favourites) {
         requireFavouritesTab(std::string(TableKey(table)) + ": the grid");
     }
-    return TableOf(db_, table);
+    return TableOf(document_.db(), table);
 }
 
 void ScriptRunner::requireServiceTab(std::string_view what) const {

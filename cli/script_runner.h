@@ -7,11 +7,10 @@
 
 #include <stdexcept>
 
-#include "channeldb/channel_tables.h"
 #include "cli/headless_window.h"
 #include "cli/script_commands.h"
+#include "editor/document.h"
 #include "editor/main_form_logic.h"
-#include "settingsfile/rir.h"
 
 namespace zalvon::cli {
 
@@ -24,7 +23,7 @@ public:
 class ScriptRunner {
 public:
     // Makes the first row of every table current, as the grids show them after Open.
-    ScriptRunner(channeldb::TDM_7xx& db, settingsfile::CRir& rir);
+    explicit ScriptRunner(editor::Document& document);
 
     // Throws ScriptRefusal, or lets the editor's own error through.
     void run(const ScriptCommand& command);
@@ -46,7 +45,7 @@ private:
     void requireServiceTab(std::string_view what) const;
     void requireFavouritesTab(std::string_view what) const;
 
-    channeldb::TDM_7xx& db_;
+    editor::Document& document_;
     HeadlessWindow window_;
     editor::MainFormLogic logic_;
 };

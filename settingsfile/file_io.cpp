@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace zalvon::settingsfile {
 namespace {
@@ -130,6 +131,16 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     if (rename(temporary.path().c_str(), path.c_str()) != 0) ThrowSystemError(errno, path);
     temporary.commit();
     SyncFolder(FolderOf(path));
+}
+
+bool BackUpFile(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 && errno == ENOENT) return false;
+    InputFile original(path);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(original.length()));
+    if (original.readAll(bytes) != bytes.size()) ThrowSystemError(EIO, path);
+    WriteFileAtomically(path + ".bak", bytes, 0);
+    return true;
 }
 
 }  // namespace zalvon::settingsfile

@@ -34,4 +34,9 @@ private:
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> content,
                          std::uint64_t zeroPadding);
 
+// Copies the file at `path`, as it is, to `path` + ".bak", replacing an older backup the same
+// atomic way; the original is only read, never renamed. False when there is no file at `path`.
+// Throws std::system_error when the file cannot be read or the backup cannot be written.
+bool BackUpFile(const std::string& path);
+
 }  // namespace zalvon::settingsfile

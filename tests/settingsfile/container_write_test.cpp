@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <system_error>
 
-#include "cli/demo_content.h"
+#include "../file_size_limit.h"
+#include "demo/demo_content.h"
 #include "image_builder.h"
 #include "rir_fixture.h"
 #include "settingsfile/chunk_container.h"
@@ -92,7 +91,7 @@ TEST_F(ContainerWrite, SavedFileReadsBackAndSavesToTheSameBytes) {
     rir.stores.KeptBlock.fill(0x5A);
     const Bytes first = Save(300000);
     LoadBytes(first);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
     EXPECT_EQ(rir.LoadedSize, 300000u);
     EXPECT_EQ(Save(rir.LoadedSize), first);
 }
@@ -104,7 +103,7 @@ TEST_F(ContainerWrite, ContentThatDoesNotFitTheImageIsAnError) {
 
 TEST_F(ContainerWrite, ContentBeyondTheImageWritesNothingAndKeepsTheOldFile) {
     // 30,000 TV services make a body of 1.2 MB, more than the whole image.
-    cli::FillDemoContent(db, rir, {2, 2, 10, 40000, 0});
+    demo::FillDemoContent(db, rir, {2, 2, 10, 40000, 0});
     const std::string target = folder.file("old.rir");
     const Bytes old = Filled(5000, 0x21);
     WriteBytes(target, old);
@@ -136,25 +135,7 @@ TEST_F(ContainerWrite, TargetThatIsAFolderStaysAndNothingIsLeftBehind) {
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"a-folder.rir"});
 }
 
-// Makes every write beyond `limit` bytes fail, as a full disk would, for the test's duration.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using zalvon::testing::FileSizeLimit;
 
 TEST_F(ContainerWrite, FailedWriteLeavesTheOldFileByteForByte) {
     const std::string target = folder.file("old.rir");

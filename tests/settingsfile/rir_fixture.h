@@ -16,12 +16,6 @@
 
 namespace zalvon::settingsfile::testing {
 
-class RecordingMessages : public RirMessages {
-public:
-    void showMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
 class TempFolder {
 public:
     TempFolder() {
@@ -61,7 +55,7 @@ protected:
     void Load(const std::string& path) {
         db.EmptyAllTables();
         rir.Reset();
-        rir.LoadFile(path);
+        loaded = rir.LoadFile(path);
     }
     void LoadBytes(const std::vector<std::uint8_t>& bytes) {
         const std::string path = folder.file("in.rir");
@@ -77,8 +71,8 @@ protected:
     }
 
     channeldb::TDM_7xx db;
-    RecordingMessages messages;
-    CRir rir{db, messages};
+    CRir rir{db};
+    LoadResult loaded;  // of the last Load
     TempFolder folder;
 };
 
