@@ -15,10 +15,6 @@ using channeldb::Table;
 using editor::ServicePage;
 using editor::SortableGrid;
 
-std::string Prefixed(ScriptTable table, const std::string& text) {
-    return std::string(TableKey(table)) + ": " + text;
-}
-
 bool HasRowWithCode(const Table& table, std::int32_t code) {
     for (int row = 0; row < table.visibleCount(); ++row) {
         const auto value = table.valueAt(row, editor::kCodeField);
@@ -56,9 +52,9 @@ void ScriptRunner::execute(const FilterCommand& command) {
 void ScriptRunner::execute(const SelectCommand& command) {
     Table& table = shownTable(command.table);
     if (!table.locate(editor::kCodeField, command.code)) {
-        throw ScriptRefusal(
-            Prefixed(command.table,
-                     "no row with Code " + std::to_string(command.code) + " in the current view"));
+        throw ScriptRefusal(AboutTable(
+            command.table,
+            "no row with Code " + std::to_string(command.code) + " in the current view"));
     }
     switch (command.table) {
         case ScriptTable::Satellites:
@@ -118,8 +114,8 @@ void ScriptRunner::execute(const AddToGroupCommand& command) {
     const auto item =
         std::ranges::find(items, command.group, &editor::FavouriteGroupItem::groupCode);
     if (item == items.end()) {
-        throw ScriptRefusal(
-            Prefixed(ScriptTable::FavGroups, "no row with Code " + std::to_string(command.group)));
+        throw ScriptRefusal(AboutTable(ScriptTable::FavGroups,
+                                       "no row with Code " + std::to_string(command.group)));
     }
     if (item->enabled) logic_.GrFavItemClick(command.group);
 }
@@ -138,16 +134,17 @@ void ScriptRunner::execute(const MoveToCommand& command) {
 
 void ScriptRunner::execute(const SetCommand& command) {
     Table& table = shownTable(command.table);
-    if (table.isEmpty()) throw ScriptRefusal(Prefixed(command.table, "no row in the current view"));
+    if (table.isEmpty())
+        throw ScriptRefusal(AboutTable(command.table, "no row in the current view"));
     const FieldIndex field = command.field.field;
     if (command.field.choices) {
         const Table& choices = document_.db().*command.field.choices;
         const auto code = std::get<std::int32_t>(command.value);
         if (!HasRowWithCode(choices, code)) {
-            throw ScriptRefusal(Prefixed(command.table, std::string(table.fields()[field].name) +
-                                                            " cannot be " + std::to_string(code) +
-                                                            ": no row of " + choices.name() +
-                                                            " has that Code"));
+            throw ScriptRefusal(AboutTable(command.table, std::string(table.fields()[field].name) +
+                                                              " cannot be " + std::to_string(code) +
+                                                              ": no row of " + choices.name() +
+                                                              " has that Code"));
         }
     }
     document_.setField(table, field, command.value);

@@ -83,13 +83,13 @@ const EditableField* FindEditable(ScriptTable table, FieldIndex field) {
     return nullptr;
 }
 
-std::string Prefixed(ScriptTable table, std::string_view text) {
-    return std::string(TableKey(table)) + ": " + std::string(text);
-}
-
 }  // namespace
 
 std::string_view TableKey(ScriptTable table) { return kTableKeys[static_cast<std::size_t>(table)]; }
+
+std::string AboutTable(ScriptTable table, std::string_view text) {
+    return std::string(TableKey(table)) + ": " + std::string(text);
+}
 
 std::optional<ScriptTable> TableNamed(std::string_view key) {
     for (std::size_t i = 0; i < kTableKeys.size(); ++i)
@@ -122,23 +122,23 @@ std::span<const FieldDef> FieldsOf(ScriptTable table) {
 FieldLookup EditableFieldNamed(ScriptTable table, std::string_view name) {
     const std::span<const FieldDef> fields = FieldsOf(table);
     const std::optional<FieldIndex> index = FieldNamed(fields, name);
-    if (!index) return {std::nullopt, Prefixed(table, "no field " + std::string(name))};
+    if (!index) return {std::nullopt, AboutTable(table, "no field " + std::string(name))};
     const FieldDef& def = fields[static_cast<std::size_t>(*index)];
     const std::string field(def.name);
     if (const EditableField* editable = FindEditable(table, *index)) return {*editable, {}};
-    if (*index == 0) return {std::nullopt, Prefixed(table, "Code is the automatic key")};
+    if (*index == 0) return {std::nullopt, AboutTable(table, "Code is the automatic key")};
     if (def.kind == FieldKind::Lookup) {
         // The lookup column itself stores its key field; say so where that one is editable.
         const std::optional<FieldIndex> key = FieldNamed(fields, def.keyField);
         const std::string hint = key && FindEditable(table, *key)
                                      ? "; set " + std::string(def.keyField) + " instead"
                                      : "";
-        return {std::nullopt, Prefixed(table, field + " is a lookup field" + hint)};
+        return {std::nullopt, AboutTable(table, field + " is a lookup field" + hint)};
     }
     if (def.kind == FieldKind::Calculated)
-        return {std::nullopt, Prefixed(table, field + " is a calculated field")};
+        return {std::nullopt, AboutTable(table, field + " is a calculated field")};
     return {std::nullopt,
-            Prefixed(table, field + " is not edited by any column, selector or check box")};
+            AboutTable(table, field + " is not edited by any column, selector or check box")};
 }
 
 bool IsSortable(ScriptTable table) {

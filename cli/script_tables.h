@@ -17,6 +17,8 @@ namespace zalvon::cli {
 enum class ScriptTable { Satellites, Lnbs, Transponders, Services, FavGroups, Favourites };
 
 std::string_view TableKey(ScriptTable table);
+// A message about `table`: "services: " + text.
+std::string AboutTable(ScriptTable table, std::string_view text);
 std::optional<ScriptTable> TableNamed(std::string_view key);
 channeldb::Table& TableOf(channeldb::TDM_7xx& db, ScriptTable table);
 // The table's fields in field order, as its definition gives them.
