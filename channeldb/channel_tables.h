@@ -16,9 +16,7 @@
 
 namespace zalvon::channeldb {
 
-// Field indices, in each table's field order (which is also the grids' column order). Each
-// list stays compact, so that it reads as the record it describes.
-// clang-format off
+// Field indices, in each table's field order (which is also the grids' column order).
 namespace SatField {
 enum : FieldIndex { Code, N, Name, USALS, Position, Lnb_Index };
 }
@@ -114,7 +112,6 @@ enum : FieldIndex { Code, N, GroupFav_Code, Service_Code, TypCh, SeviceName, Sat
 namespace LookupField {
 enum : FieldIndex { Code, Name };
 }
-// clang-format on
 
 // The window's status bar slots and number boxes that the rules write to.
 enum class StatusSlot { Sat, Tp, Ch };

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "channeldb/change_journal.h"
 #include "cli/commands.h"
 #include "cli/document_io.h"
 #include "demo/demo_content.h"
@@ -15,7 +16,11 @@ int RunDemo(Args args) {
         return kExitUsage;
     }
     editor::Document document;
-    demo::FillDemoContent(document.db(), document.rir(), demo::kDemoSize);
+    {
+        // Made-up content is no edit anyone would undo.
+        channeldb::JournalPause paused(document.journal());
+        demo::FillDemoContent(document.db(), document.rir(), demo::kDemoSize);
+    }
     // Nothing was loaded, so the file is as long as its content.
     if (!SaveAsOrReport(document, args[0])) return kExitFailed;
     std::cout << args[0] << ": demo written\n";

@@ -1,8 +1,11 @@
 #include "editor/document.h"
 
+#include <array>
+#include <cstring>
 #include <set>
 #include <system_error>
 
+#include "channeldb/change_journal.h"
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
 #include "editor/row_moves.h"
@@ -55,6 +58,23 @@ std::string MoveStepName(const channeldb::TDM_7xx& db, const Table& table) {
     return "Move row";
 }
 
+// The favourite counters, which adding and deleting a favourite change, go back and forth
+// with the steps.
+class FavCountersInJournal : public channeldb::JournalParticipant {
+public:
+    explicit FavCountersInJournal(settingsfile::CRir& rir) : counters_(rir.FavCounters) {}
+    std::string snapshot() const override {
+        return {reinterpret_cast<const char*>(counters_.data()), sizeof counters_};
+    }
+    void restore(std::string_view image) override {
+        if (image.size() == sizeof counters_)
+            std::memcpy(counters_.data(), image.data(), image.size());
+    }
+
+private:
+    std::array<int, settingsfile::kFavGroups>& counters_;
+};
+
 // After an undo or redo a current row that the filter hides gives way to the first shown row.
 void ShowFirstRowIfCurrentHidden(Table& table) {
     if (table.state() != Table::State::Browse || table.currentVisibleIndex() >= 0) return;
@@ -64,8 +84,16 @@ void ShowFirstRowIfCurrentHidden(Table& table) {
 }  // namespace
 
 struct Document::Parts {
+    Parts() {
+        db.setJournal(&journal);
+        journal.addParticipant(favCounters);
+    }
+
+    // Before the database, which records into it until the database is gone.
+    channeldb::ChangeJournal journal;
     channeldb::TDM_7xx db;
     settingsfile::CRir rir{db};
+    FavCountersInJournal favCounters{rir};
     ForwardedView view;
     ViewFilters filters{db, view};
     EditingCommands editing{db, view, filters};
@@ -73,8 +101,8 @@ struct Document::Parts {
     std::function<void()> onChange;
     // Files already copied to their backup in this document's life.
     std::set<std::string> backedUp;
-    std::uint64_t changes = 0;
-    std::uint64_t savedChanges = 0;
+    // The journal's state when the file was last opened or saved under its name.
+    std::uint64_t savedState = 0;
 };
 
 Document::Document() : parts_(std::make_unique<Parts>()) {}
@@ -83,6 +111,7 @@ Document::~Document() = default;
 
 channeldb::TDM_7xx& Document::db() { return parts_->db; }
 settingsfile::CRir& Document::rir() { return parts_->rir; }
+channeldb::ChangeJournal& Document::journal() { return parts_->journal; }
 void Document::setView(const ViewState* view) { parts_->view.setTarget(view); }
 ViewFilters& Document::filters() { return parts_->filters; }
 void Document::setOnChange(std::function<void()> onChange) {
@@ -90,7 +119,7 @@ void Document::setOnChange(std::function<void()> onChange) {
 }
 
 const std::string& Document::fileName() const { return parts_->rir.FileName; }
-bool Document::modified() const { return parts_->changes != parts_->savedChanges; }
+bool Document::modified() const { return parts_->journal.stateId() != parts_->savedState; }
 
 void Document::changed() {
     if (parts_->onChange) parts_->onChange();
@@ -114,18 +143,21 @@ private:
 }  // namespace
 
 template <typename Command>
-void Document::step(std::string_view, Command&& command) {
+void Document::step(std::string_view name, Command&& command) {
     Announced announce([this] { changed(); });
-    ++parts_->changes;
+    channeldb::JournalStep step(parts_->journal, name);
     command();
 }
 
 settingsfile::LoadResult Document::open(const std::string& path) {
     Parts& p = *parts_;
+    // Whatever the load leaves is the state the history starts from, also after an error.
     Announced announce([&] {
-        p.savedChanges = p.changes;
+        p.journal.clear();
+        p.savedState = p.journal.stateId();
         changed();
     });
+    channeldb::JournalPause paused(p.journal);
     p.db.ClearAllFilters();
     ViewsDetached detached(p.db);
     p.db.EmptyAllTables();
@@ -148,6 +180,8 @@ void Document::backUpBeforeReplacing(const std::string& path) {
 bool Document::writeTo(const std::string& path) {
     Parts& p = *parts_;
     CurrentRowsKept kept(p.db);
+    // The writers' renumbering of N and NameIndex is no step of its own.
+    channeldb::JournalPause paused(p.journal);
     p.db.ClearAllFilters();
     ViewsDetached detached(p.db);
     backUpBeforeReplacing(path);
@@ -158,7 +192,7 @@ bool Document::writeTo(const std::string& path) {
 bool Document::save() {
     Announced announce([this] { changed(); });
     const bool written = writeTo(fileName());
-    if (written) parts_->savedChanges = parts_->changes;
+    if (written) parts_->savedState = parts_->journal.stateId();
     return written;
 }
 
@@ -167,7 +201,7 @@ bool Document::saveAs(const std::string& path) {
     const bool written = writeTo(path);
     if (written) {
         parts_->rir.FileName = path;
-        parts_->savedChanges = parts_->changes;
+        parts_->savedState = parts_->journal.stateId();
     }
     return written;
 }
@@ -266,12 +300,24 @@ void Document::appendRow(Table& table) {
     });
 }
 
-bool Document::canUndo() const { return false; }
-bool Document::canRedo() const { return false; }
-std::string Document::undoName() const { return {}; }
-std::string Document::redoName() const { return {}; }
-void Document::undo() {}
-void Document::redo() {}
+bool Document::canUndo() const { return parts_->journal.canUndo(); }
+bool Document::canRedo() const { return parts_->journal.canRedo(); }
+std::string Document::undoName() const { return parts_->journal.undoName(); }
+std::string Document::redoName() const { return parts_->journal.redoName(); }
+
+void Document::undo() {
+    if (!canUndo()) return;
+    Announced announce([this] { changed(); });
+    parts_->journal.undo();
+    recomposeFilters();
+}
+
+void Document::redo() {
+    if (!canRedo()) return;
+    Announced announce([this] { changed(); });
+    parts_->journal.redo();
+    recomposeFilters();
+}
 
 void Document::recomposeFilters() {
     channeldb::TDM_7xx& db = parts_->db;

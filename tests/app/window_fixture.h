@@ -37,7 +37,7 @@ public:
     QStringList messages;
     bool confirmAnswer = true;
     int confirmations = 0;
-    editor::UnsavedChoice unsavedAnswer = editor::UnsavedChoice::Cancel;
+    editor::UnsavedChoice unsavedAnswer = editor::UnsavedChoice::Discard;
     int unsavedQuestions = 0;
 
 private:

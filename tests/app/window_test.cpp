@@ -1,6 +1,7 @@
 // The main window driven through its real widgets, offscreen, on sample files written by
 // our own writer; only the dialogs answer from a script.
 
+#include <QDir>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
@@ -463,6 +464,90 @@ private slots:
         QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"),
                  QStringList({"Astra", "Hot Bird", "Amos", "New_Satellite"}));
         QVERIFY(errors.isEmpty());
+    }
+
+    void undoAndRedoNameTheStepAndFollowTheModifiedMarker() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        const QString saved = QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(sample);
+        QAction* undo = w.toolbar().UndoItem;
+        QAction* redo = w.toolbar().RedoItem;
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        QCOMPARE(w.toolbar().editMenu->actions(), QList<QAction*>({undo, redo}));
+
+        clickRow(w.panels().SatDBGrid, 1);
+        pressKey(w.panels().SatDBGrid, Qt::Key_Delete);  // "Удалить спутник"
+        QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), kSampleSatellites - 1);
+        QCOMPARE(undo->text(), QStringLiteral("Undo Delete satellite"));
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+        QCOMPARE(w.shownCaption(), saved + u'*');
+
+        QTest::keyClick(w.panels().SatDBGrid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"),
+                 QStringList({"Astra", "Hot Bird", "Amos"}));
+        QCOMPARE(w.shownCaption(), saved);
+        QCOMPARE(redo->text(), QStringLiteral("Redo Delete satellite"));
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+
+        // Both redo shortcuts make the step again.
+        for (const Qt::KeyboardModifiers modifiers : {Qt::ControlModifier | Qt::ShiftModifier,
+                                                      Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            const Qt::Key key = modifiers & Qt::ShiftModifier ? Qt::Key_Z : Qt::Key_Y;
+            QTest::keyClick(w.panels().SatDBGrid, key, modifiers);
+            QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"), QStringList({"Astra", "Amos"}));
+            QVERIFY(!redo->isEnabled());
+            QTest::keyClick(w.panels().SatDBGrid, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.shownCaption(), saved);
+        }
+
+        // A cell edit is one step of its own.
+        QAbstractItemModel* satellites = w.panels().SatDBGrid->model();
+        QVERIFY(satellites->setData(satellites->index(0, 1), QStringLiteral("Astra 1")));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Edit Name"));
+        undo->trigger();
+        QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name")[0], QStringLiteral("Astra"));
+        QVERIFY(errors.isEmpty());
+    }
+
+    void unsavedChangesAreAskedAboutBeforeOpenAndClose() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        const QString other = folders->path(QStringLiteral("other.rir"));
+        writeSampleFile(other);
+        actionNamed(w.menus().SatPopupMenu, "Добавить спутник")->trigger();
+
+        dialogs->unsavedAnswer = zalvon::editor::UnsavedChoice::Cancel;
+        dialogs->openAnswers << other;
+        w.toolbar().TBXItem1->trigger();
+        QCOMPARE(dialogs->unsavedQuestions, 1);
+        QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), kSampleSatellites + 1);
+        QVERIFY(!w.close());
+        w.tray().TBXItem10->trigger();
+        QVERIFY(w.isVisible());
+        QCOMPARE(dialogs->unsavedQuestions, 3);
+
+        // Save, but the file cannot be replaced: the window stays with its changes.
+        QFile::remove(sample);
+        QVERIFY(QDir().mkdir(sample));
+        dialogs->unsavedAnswer = zalvon::editor::UnsavedChoice::Save;
+        QVERIFY(!w.close());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(QDir().rmdir(sample));
+
+        // Save writes the changes, then the other file opens.
+        dialogs->openAnswers = {other};
+        w.toolbar().TBXItem1->trigger();
+        QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(other));
+        QCOMPARE(dialogs->unsavedQuestions, 5);
+        dialogs->openAnswers = {sample};
+        w.toolbar().TBXItem1->trigger();
+        QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), kSampleSatellites + 1);
+
+        // Discard closes.
+        actionNamed(w.menus().SatPopupMenu, "Добавить спутник")->trigger();
+        dialogs->unsavedAnswer = zalvon::editor::UnsavedChoice::Discard;
+        QVERIFY(w.close());
+        QCOMPARE(dialogs->unsavedQuestions, 6);
     }
 
     void errorsAreShownAndTheWindowGoesOn() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <system_error>
@@ -16,6 +17,7 @@ namespace zalvon::editor::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using channeldb::FieldIndex;
 using channeldb::SatField::Code;
 
 std::string ReadFile(const std::string& path) {
@@ -31,7 +33,7 @@ protected:
         fs::create_directories(dir);
         addGroup("News");
         const auto astra = addSatellite("Astra");
-        const auto hotBird = addSatellite("Hot Bird");
+        const auto hotBird = addSatellite("Hot Bird", 0);
         const auto tp1 = addTransponder(astra, 11000);
         const auto tp2 = addTransponder(hotBird, 12000);
         addService(astra, tp1, 1, "One", 0x0001);
@@ -219,6 +221,142 @@ TEST_F(DocumentStateTest, BulkDeleteKeepsTheCurrentRowsThatRemain) {
     EXPECT_EQ(CurrentCode(db.ServiceTable), 0);
     EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Name),
               (std::vector<std::string>{"One", "Two"}));
+}
+
+// Every stored field of every row of the six data tables, in row order, filters lifted, and
+// the favourite counters: what an undo must give back exactly.
+std::string Picture(Document& document) {
+    std::string picture;
+    for (channeldb::Table* table : document.db().dataTables()) {
+        // Lifting the filter must not move the current row the command will act on.
+        const std::string filter = table->filterText();
+        const bool hadRow = table->hasCurrentRow();
+        const std::int32_t current = hadRow ? CurrentCode(*table) : 0;
+        table->setFilterText("");
+        picture += table->name() + ":\n";
+        for (int row = 0; row < table->visibleCount(); ++row) {
+            const auto& fields = table->fields();
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                if (fields[f].kind != channeldb::FieldKind::Stored) continue;
+                const auto value = table->valueAt(row, static_cast<FieldIndex>(f));
+                picture +=
+                    value ? table->displayTextAt(row, static_cast<FieldIndex>(f)) : "<never>";
+                picture += '|';
+            }
+            picture += '\n';
+        }
+        table->setFilterText(filter);
+        if (hadRow) table->locate(kCodeField, current);
+    }
+    for (int counter : document.rir().FavCounters) picture += std::to_string(counter) + ' ';
+    return picture;
+}
+
+struct CommandCase {
+    const char* step;  // the journal's name for it
+    std::function<void(Document&)> run;
+};
+
+class UndoRedo : public DocumentStateTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(UndoRedo, UndoGivesBackTheTablesAndRedoTheCommandsResult) {
+    // The second satellite, transponder and channel are current, as a user would pick them.
+    ASSERT_TRUE(db.SatelliteTable.locate(Code, 1));
+    ASSERT_TRUE(db.TrTable.locate(Code, 1));
+    ASSERT_TRUE(db.ServiceTable.locate(Code, 1));
+    const std::string before = Picture(document);
+
+    GetParam().run(document);
+    const std::string after = Picture(document);
+    ASSERT_NE(after, before) << "the command changed nothing";
+    EXPECT_TRUE(document.modified());
+    EXPECT_EQ(window.undoName, GetParam().step);
+
+    logic.UndoItemClick();
+    EXPECT_EQ(Picture(document), before);
+    EXPECT_FALSE(document.modified());
+    EXPECT_FALSE(window.modifiedMarker);
+    EXPECT_EQ(window.undoName, "");
+    EXPECT_EQ(window.redoName, GetParam().step);
+
+    logic.RedoItemClick();
+    EXPECT_EQ(Picture(document), after);
+    EXPECT_TRUE(document.modified());
+    expectViewsAttachedAndNotifying();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCommand, UndoRedo,
+    ::testing::Values(CommandCase{"Add satellite", [](Document& d) { d.addSatellite(); }},
+                      CommandCase{"Add transponder", [](Document& d) { d.addTransponder(); }},
+                      CommandCase{"Add channel", [](Document& d) { d.addChannel(); }},
+                      CommandCase{"Clear LNB", [](Document& d) { d.clearLnb(); }},
+                      CommandCase{"Delete channel", [](Document& d) { d.deleteChannel(); }},
+                      CommandCase{"Delete transponder", [](Document& d) { d.deleteTransponder(); }},
+                      CommandCase{"Delete satellite", [](Document& d) { d.deleteSatellite(); }},
+                      CommandCase{"Delete channels of satellite",
+                                  [](Document& d) { d.deleteChannelsOfSatellite(); }},
+                      CommandCase{"Delete channels of transponder",
+                                  [](Document& d) { d.deleteChannelsOfTransponder(); }},
+                      CommandCase{"Add to favourite group", [](Document& d) { d.addToGroup(0); }},
+                      CommandCase{"Delete favourite", [](Document& d) { d.deleteFavourite(); }},
+                      CommandCase{"Move favourite down",
+                                  [](Document& d) {
+                                      d.addToGroup(0);  // "One" and "Two" in group 0, in that order
+                                      d.db().FavTable.setFilterText("GroupFav_Code=0 and TypCh=1");
+                                      d.db().FavTable.goToVisible(0);
+                                      d.moveFavouriteDown();
+                                  }},
+                      CommandCase{"Move channel",
+                                  [](Document& d) { d.moveRowToPosition(d.db().ServiceTable, 4); }},
+                      CommandCase{"Edit Name",
+                                  [](Document& d) {
+                                      d.setCell(d.db().ServiceTable, 0, channeldb::SvcField::Name,
+                                                std::string("Renamed"));
+                                  }},
+                      CommandCase{"Delete row",
+                                  [](Document& d) { d.deleteRow(d.db().SatelliteTable); }},
+                      CommandCase{"Add row", [](Document& d) { d.appendRow(d.db().TrTable); }}),
+    [](const auto& info) {
+        std::string name = info.param.step;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(DocumentStateTest, UndoBackToTheSavedStateClearsTheMarkerAndSaveKeepsTheHistory) {
+    logic.TBXItem16Click();
+    logic.SaveItemClick();
+    EXPECT_FALSE(document.modified());
+    EXPECT_EQ(window.undoName, "Add satellite");  // Save keeps the history
+    logic.TBXItem7Click();
+    EXPECT_TRUE(window.modifiedMarker);
+    logic.UndoItemClick();
+    EXPECT_FALSE(window.modifiedMarker);
+    logic.UndoItemClick();  // back past the save: unsaved again
+    EXPECT_TRUE(window.modifiedMarker);
+    EXPECT_EQ(db.SatelliteTable.recordCount(), 2);
+
+    logic.OpenSettingsFile(pathOf("a.rir"));  // Open clears it
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.canRedo());
+    EXPECT_EQ(window.undoName, "");
+    EXPECT_EQ(db.SatelliteTable.recordCount(), 3);
+}
+
+TEST_F(DocumentStateTest, AfterUndoTheFiltersFollowTheRestoredSatellite) {
+    window.filter = true;
+    ASSERT_TRUE(db.SatelliteTable.locate(Code, 1));
+    logic.SatDBGridMouseDown();
+    logic.TBXItem17Click();  // Hot Bird goes; Astra becomes current and filters the lists
+    EXPECT_EQ(db.TrTable.filterText(), "SatIdx=0");
+
+    logic.UndoItemClick();
+    EXPECT_EQ(CurrentCode(db.SatelliteTable), 1);
+    EXPECT_EQ(db.TrTable.filterText(), "SatIdx=1");
+    EXPECT_EQ(db.ServiceTable.filterText(), "TpIdx=1 and TypCh = 1");
+    EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
+              (std::vector<std::string>{"Three"}));
+    EXPECT_EQ(CurrentCode(db.ServiceTable), 2);
 }
 
 }  // namespace
