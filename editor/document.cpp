@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "channeldb/change_journal.h"
+#include "editor/current_row.h"
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
 #include "editor/row_moves.h"
@@ -79,6 +81,18 @@ private:
 void ShowFirstRowIfCurrentHidden(Table& table) {
     if (table.state() != Table::State::Browse || table.currentVisibleIndex() >= 0) return;
     if (table.visibleCount() > 0) table.goToVisible(0);
+}
+
+std::optional<std::int32_t> CurrentCodeOf(const Table& table) {
+    if (!table.hasCurrentRow()) return std::nullopt;
+    return CurrentCode(table);
+}
+
+// Makes the row with `code` current again if the filter shows it.
+void ReturnToShownRow(Table& table, std::optional<std::int32_t> code) {
+    if (!code || table.state() != Table::State::Browse) return;
+    if (table.hasCurrentRow() && CurrentCode(table) == *code) return;
+    table.locate(kCodeField, *code);
 }
 
 }  // namespace
@@ -321,10 +335,16 @@ void Document::redo() {
 
 void Document::recomposeFilters() {
     channeldb::TDM_7xx& db = parts_->db;
+    // A filter puts its table on the first shown row; the click on the restored transponder,
+    // and the restored channel, come back where the new filters show them.
+    const auto transponder = CurrentCodeOf(db.TrTable);
+    const auto channel = CurrentCodeOf(db.ServiceTable);
     ShowFirstRowIfCurrentHidden(db.SatelliteTable);
     parts_->filters.ApplySatelliteFilter();
+    ReturnToShownRow(db.TrTable, transponder);
     ShowFirstRowIfCurrentHidden(db.TrTable);
     parts_->filters.ApplyTransponderFilter();
+    ReturnToShownRow(db.ServiceTable, channel);
     for (Table* table : {&db.LnbTable, &db.ServiceTable, &db.GroupFavTable, &db.FavTable})
         ShowFirstRowIfCurrentHidden(*table);
 }
