@@ -333,6 +333,32 @@ const CommandCase kCommandCases[] = {
          EXPECT_EQ(channel.at("TpIdx"), "200");
          EXPECT_EQ(channel.at("SatIdx"), "4");
      }},
+    {"UndoComposesTheFiltersAgain",
+     [](const DumpTables& before) {
+         // The transponder's channel is shown again only if the filters follow the restored
+         // current transponder.
+         const DumpRow channel = RowsWhere(before, "services", "TpIdx", "110").front();
+         return "filter on\nselect satellites 2\nselect transponders 110\ndelete-transponder\n"
+                "undo\nselect services " +
+                channel.at("Code") + "\nset services SvcId 9996\n";
+     },
+     [](const DumpTables& before, const DumpTables& after) {
+         EXPECT_EQ(after.at("transponders"), before.at("transponders"));
+         EXPECT_EQ(Row(after, "services", "SvcId", "9996").at("TpIdx"), "110");
+     }},
+    {"UndoOfASatelliteDeleteShowsItsTransponderAgain",
+     [](const DumpTables& before) {
+         // Before the filters are composed again the restored transponder is hidden by the
+         // filter of the satellite that followed the deleted one.
+         const DumpRow channel = RowsWhere(before, "services", "TpIdx", "110").front();
+         return "filter on\nselect satellites 2\nselect transponders 110\ndelete-satellite\n"
+                "undo\nselect services " +
+                channel.at("Code") + "\nset services SvcId 9995\n";
+     },
+     [](const DumpTables& before, const DumpTables& after) {
+         EXPECT_EQ(after.at("satellites"), before.at("satellites"));
+         EXPECT_EQ(Row(after, "services", "SvcId", "9995").at("TpIdx"), "110");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, EditCommandTest, ::testing::ValuesIn(kCommandCases),
@@ -407,7 +433,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "set services Name x\n",
                 "line 5: services: no row in the current view\n"},
         Refusal{"UndoWithNothingToUndo", "undo\n", "line 1: nothing to undo\n"},
-        Refusal{"RedoWithNothingToRedo", "add-satellite\nredo\n", "line 2: nothing to redo\n"}),
+        Refusal{"RedoWithNothingToRedo", "add-satellite\nredo\n", "line 2: nothing to redo\n"},
+        Refusal{"RedoAfterANewStep", "add-satellite\nundo\nadd-transponder\nredo\n",
+                "line 4: nothing to redo\n"},
+        Refusal{"ViewCommandsAreNoSteps",
+                "sort services Name\ntab radio\nfilter on\nselect satellites 1\nundo\n",
+                "line 5: nothing to undo\n"},
+        Refusal{"IgnoredCommandsAreNoSteps",
+                "move-to 0\nmove-to satellites 99\nselect satellites 3\ndelete-channels\n"
+                "delete-channels\nundo\nundo\n",
+                "line 7: nothing to undo\n"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(EditScriptTest, TheScriptComesFromStandardInputWithoutAFileOrWithADash) {
@@ -433,6 +468,8 @@ TEST_F(EditScriptTest, InIsLeftAloneUnlessItIsAlsoOut) {
     const ToolRun run = Rirtool({"edit", File("in.rir"), "-o", File("in.rir"), File("script.txt")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(DumpOf(File("in.rir")).at("satellites").size(), before.at("satellites").size() - 1);
+    // The file it replaced is kept beside it, as the window keeps it.
+    EXPECT_TRUE(ReadText(File("in.rir.bak")) == original);
 }
 
 TEST_F(EditScriptTest, AnEmptyScriptSavesTheFileAsResaveWould) {
@@ -472,6 +509,109 @@ TEST_F(EditScriptTest, AMissingOrRefusedFileExitsWith1) {
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_FALSE(std::filesystem::exists(File("out.rir")));
     }
+}
+
+// A script of every command that changes data, with view commands between them; `steps`
+// counts the commands that make a journal step.
+struct ManyCommands {
+    std::string script;
+    int steps = 0;
+};
+
+ManyCommands EveryKindOfChange(const DumpTables& before) {
+    const Favourite member = FirstTvFavourite(before);
+    const std::string otherGroup = std::to_string((std::stoi(member.group) + 5) % 16);
+    const std::string radioGroup =
+        RowsWhere(before, "favourites", "TypCh", "0").front().at("GroupFav_Code");
+    const std::vector<std::pair<std::string, bool>> lines{
+        {"add-satellite", true},
+        {"set satellites Name Новый спутник", true},
+        {"add-transponder", true},
+        {"set transponders Freq 11500", true},
+        {"add-channel", true},
+        {"set services Name Новый канал", true},
+        {"select satellites 1", false},
+        {"clear-lnb", true},
+        {"select services " + member.serviceCode, false},
+        {"add-to-group " + otherGroup, true},
+        {"select services 10", false},
+        {"delete-channel", true},
+        {"select services 40", false},
+        {"move-to 3", true},
+        {"select satellites 4", false},
+        {"move-to satellites 1", true},
+        {"select transponders 30", false},
+        {"move-to transponders 5", true},
+        {"select lnbs 2", false},
+        {"set lnbs Freq 9999", true},
+        {"tab favourites", false},
+        {"select fav_groups " + member.group, false},
+        {"set fav_groups Name Группа", true},
+        {"select favourites " + member.code, false},
+        {"delete-favourite", true},
+        {"favourite-down", true},
+        {"tab favourites radio", false},
+        {"select fav_groups " + radioGroup, false},
+        {"favourite-down", true},
+        {"tab tv", false},
+        {"filter on", false},
+        {"select satellites 2", false},
+        {"select transponders 110", false},
+        {"delete-channels transponder", true},
+        {"delete-transponder", true},
+        {"select satellites 3", false},
+        {"delete-channels", true},
+        {"filter off", false},
+        {"select satellites 6", false},
+        {"delete-satellite", true},
+        {"tab radio", false},
+        {"add-channel", true},
+    };
+    ManyCommands commands;
+    for (const auto& [line, changes] : lines) {
+        commands.script += line + "\n";
+        commands.steps += changes ? 1 : 0;
+    }
+    return commands;
+}
+
+std::string Repeated(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line + "\n";
+    return text;
+}
+
+TEST_F(EditScriptTest, UndoingEveryStepGivesTheFileAsResaveWould) {
+    const ManyCommands commands = EveryKindOfChange(before);
+    const ToolRun run = Edit(commands.script + Repeated("undo", commands.steps));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(Rirtool({"resave", File("in.rir"), File("resaved.rir")}).exitCode, 0);
+    EXPECT_TRUE(Rirtool({"dump", File("out.rir")}).out ==
+                Rirtool({"dump", File("resaved.rir")}).out)
+        << "the dump after undoing every step differs from the dump of the resaved file";
+}
+
+TEST_F(EditScriptTest, EachCommandThatChangesDataIsOneStep) {
+    const ManyCommands commands = EveryKindOfChange(before);
+    const int lines = static_cast<int>(Lines(commands.script).size());
+    const ToolRun run = Edit(commands.script + Repeated("undo", commands.steps + 1));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "line " + std::to_string(lines + commands.steps + 1) + ": nothing to undo\n");
+}
+
+TEST_F(EditScriptTest, RedoingEveryStepGivesTheFileOfTheCommandsRunOnce) {
+    const ManyCommands commands = EveryKindOfChange(before);
+    ASSERT_EQ(Edit(commands.script).exitCode, 0);
+    std::filesystem::rename(File("out.rir"), File("once.rir"));
+    const ToolRun run =
+        Edit(commands.script + Repeated("undo", commands.steps) + Repeated("redo", commands.steps));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(ReadText(File("out.rir")) == ReadText(File("once.rir")))
+        << "the file after undo and redo of every step differs from the file of one run";
+    // Nothing is left to redo.
+    EXPECT_EQ(Edit(commands.script + "undo\nredo\nredo\n").err,
+              "line " + std::to_string(Lines(commands.script).size() + 3) + ": nothing to redo\n");
 }
 
 }  // namespace
