@@ -255,6 +255,7 @@ std::string Picture(Document& document) {
 struct CommandCase {
     const char* step;  // the journal's name for it
     std::function<void(Document&)> run;
+    std::function<void(Document&)> prepare = [](Document&) {};  // before the picture
 };
 
 class UndoRedo : public DocumentStateTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -264,7 +265,10 @@ TEST_P(UndoRedo, UndoGivesBackTheTablesAndRedoTheCommandsResult) {
     ASSERT_TRUE(db.SatelliteTable.locate(Code, 1));
     ASSERT_TRUE(db.TrTable.locate(Code, 1));
     ASSERT_TRUE(db.ServiceTable.locate(Code, 1));
+    GetParam().prepare(document);
     const std::string before = Picture(document);
+    const bool modifiedBefore = document.modified();
+    const std::string undoBefore = window.undoName;
 
     GetParam().run(document);
     const std::string after = Picture(document);
@@ -274,9 +278,9 @@ TEST_P(UndoRedo, UndoGivesBackTheTablesAndRedoTheCommandsResult) {
 
     logic.UndoItemClick();
     EXPECT_EQ(Picture(document), before);
-    EXPECT_FALSE(document.modified());
-    EXPECT_FALSE(window.modifiedMarker);
-    EXPECT_EQ(window.undoName, "");
+    EXPECT_EQ(document.modified(), modifiedBefore);
+    EXPECT_EQ(window.modifiedMarker, modifiedBefore);
+    EXPECT_EQ(window.undoName, undoBefore);
     EXPECT_EQ(window.redoName, GetParam().step);
 
     logic.RedoItemClick();
@@ -300,12 +304,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Document& d) { d.deleteChannelsOfTransponder(); }},
                       CommandCase{"Add to favourite group", [](Document& d) { d.addToGroup(0); }},
                       CommandCase{"Delete favourite", [](Document& d) { d.deleteFavourite(); }},
-                      CommandCase{"Move favourite down",
+                      CommandCase{"Move favourite down", [](Document& d) { d.moveFavouriteDown(); },
                                   [](Document& d) {
                                       d.addToGroup(0);  // "One" and "Two" in group 0, in that order
                                       d.db().FavTable.setFilterText("GroupFav_Code=0 and TypCh=1");
                                       d.db().FavTable.goToVisible(0);
-                                      d.moveFavouriteDown();
                                   }},
                       CommandCase{"Move channel",
                                   [](Document& d) { d.moveRowToPosition(d.db().ServiceTable, 4); }},
