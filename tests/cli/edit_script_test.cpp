@@ -69,6 +69,17 @@ Favourite FirstTvFavourite(const DumpTables& tables, int skip = 0) {
             Row(tables, "services", "Code", row.at("Service_Code")).at("SvcId")};
 }
 
+// The favourite after `first` in its group's view of the same type.
+DumpRow NextInView(const DumpTables& tables, const DumpRow& first) {
+    for (const DumpRow& row :
+         RowsWhere(tables, "favourites", "GroupFav_Code", first.at("GroupFav_Code")))
+        if (row.at("TypCh") == first.at("TypCh") &&
+            std::stoi(row.at("Code")) > std::stoi(first.at("Code")))
+            return row;
+    ADD_FAILURE() << "no second favourite in the view";
+    return first;
+}
+
 bool HasGroupBit(const DumpRow& service, const std::string& group) {
     return (std::stoul(service.at("FavIdx")) >> std::stoul(group) & 1u) != 0;
 }
@@ -214,21 +225,15 @@ const CommandCase kCommandCases[] = {
     {"FavouriteUpMovesTheServiceBeforeItsNeighbour",
      [](const DumpTables& before) {
          const Favourite first = FirstTvFavourite(before);
-         const auto group = RowsWhere(before, "favourites", "GroupFav_Code", first.group);
-         const auto second = std::ranges::find_if(group, [&](const DumpRow& row) {
-             return row.at("TypCh") == "1" && row.at("Code") != first.code;
-         });
+         const DumpRow second = NextInView(before, Row(before, "favourites", "Code", first.code));
          return "tab favourites\nselect fav_groups " + first.group + "\nselect favourites " +
-                second->at("Code") + "\nfavourite-up\n";
+                second.at("Code") + "\nfavourite-up\n";
      },
      [](const DumpTables& before, const DumpTables& after) {
          const Favourite first = FirstTvFavourite(before);
-         const auto group = RowsWhere(before, "favourites", "GroupFav_Code", first.group);
-         const auto second = std::ranges::find_if(group, [&](const DumpRow& row) {
-             return row.at("TypCh") == "1" && row.at("Code") != first.code;
-         });
+         const DumpRow second = NextInView(before, Row(before, "favourites", "Code", first.code));
          const std::string secondSvcId =
-             Row(before, "services", "Code", second->at("Service_Code")).at("SvcId");
+             Row(before, "services", "Code", second.at("Service_Code")).at("SvcId");
          EXPECT_LT(PlaceOf(before, "services", "SvcId", first.svcId),
                    PlaceOf(before, "services", "SvcId", secondSvcId));
          EXPECT_GT(PlaceOf(after, "services", "SvcId", first.svcId),
@@ -243,15 +248,11 @@ const CommandCase kCommandCases[] = {
      },
      [](const DumpTables& before, const DumpTables& after) {
          const DumpRow first = RowsWhere(before, "favourites", "TypCh", "0").front();
-         const auto group =
-             RowsWhere(before, "favourites", "GroupFav_Code", first.at("GroupFav_Code"));
-         const auto second = std::ranges::find_if(group, [&](const DumpRow& row) {
-             return row.at("TypCh") == "0" && row.at("Code") != first.at("Code");
-         });
+         const DumpRow second = NextInView(before, first);
          const std::string firstSvcId =
              Row(before, "services", "Code", first.at("Service_Code")).at("SvcId");
          const std::string secondSvcId =
-             Row(before, "services", "Code", second->at("Service_Code")).at("SvcId");
+             Row(before, "services", "Code", second.at("Service_Code")).at("SvcId");
          EXPECT_GT(PlaceOf(after, "services", "SvcId", firstSvcId),
                    PlaceOf(after, "services", "SvcId", secondSvcId));
      }},
