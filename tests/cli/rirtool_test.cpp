@@ -1,9 +1,7 @@
 // rirtool run as a program: exit codes, what it writes and what it leaves alone.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "image_builder.h"
+#include "program_run.h"
 #include "rir_fixture.h"
 
 namespace zalvon::cli::testing {
@@ -42,11 +41,8 @@ std::vector<std::string> Lines(const std::string& text) {
 class RirtoolTest : public ::testing::Test {
 protected:
     ToolRun Rirtool(const std::vector<std::string>& args) {
-        std::string command = "'" RIRTOOL_PATH "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
         const std::string out = folder.file("stdout"), err = folder.file("stderr");
-        const int status = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+        return {RunProgram(RIRTOOL_PATH, args, out, err), ReadText(out), ReadText(err)};
     }
     std::string File(const std::string& name) { return folder.file(name); }
     static void ExpectOneLineOfFailure(const ToolRun& run) {
@@ -157,6 +153,62 @@ TEST_F(RirtoolTest, InfoShowsSizeStatusAndTheRowsOfEveryTable) {
             "File: " + File("demo.rir"), "Size: " + std::to_string(size) + " bytes",
             "Status: accepted", "SatelliteTable: 8 rows", "LnbTable: 8 rows", "TrTable: 400 rows",
             "ServiceTable: 1600 rows", "GroupFavTable: 16 rows", "FavTable: 800 rows"}));
+}
+
+TEST_F(RirtoolTest, LargeDemoHoldsTheMostTheReaderTakes) {
+    ASSERT_EQ(Rirtool({"demo", "--large", File("large.rir")}).exitCode, 0);
+    const ToolRun info = Rirtool({"info", File("large.rir")});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    const std::vector<std::string> lines = Lines(info.out);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()),
+              (std::vector<std::string>{"SatelliteTable: 250 rows", "LnbTable: 67 rows",
+                                        "TrTable: 8000 rows", "ServiceTable: 20000 rows",
+                                        "GroupFavTable: 16 rows", "FavTable: 20000 rows"}));
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::filesystem::path FromUtf8(const std::string& text) {
+    return std::u8string(text.begin(), text.end());
+}
+
+// Names outside the system's 8-bit code page, given and shown as UTF-8, byte for byte.
+TEST_F(RirtoolTest, CyrillicFolderAndFileNamesAreOpenedWrittenAndShown) {
+    const std::filesystem::path place = folder.path() / std::filesystem::path(u8"Спутники");
+    std::filesystem::create_directory(place);
+    const std::string demo = Utf8(place / std::filesystem::path(u8"демо.rir"));
+    const std::string copy = Utf8(place / std::filesystem::path(u8"копия ёЖ.rir"));
+
+    const ToolRun made = Rirtool({"demo", demo});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.out, demo + ": demo written\n");
+    const ToolRun info = Rirtool({"info", demo});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_EQ(Lines(info.out).at(0), "File: " + demo);
+    const ToolRun resave = Rirtool({"resave", demo, copy});
+    ASSERT_EQ(resave.exitCode, 0) << resave.err;
+    EXPECT_EQ(resave.out, copy + ": saved\n");
+
+    EXPECT_EQ(std::filesystem::file_size(FromUtf8(copy)),
+              std::filesystem::file_size(FromUtf8(demo)));
+    const ToolRun before = Rirtool({"dump", demo});
+    const ToolRun after = Rirtool({"dump", copy});
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_TRUE(before.out == after.out) << "the dumps of the two files differ";
+}
+
+TEST_F(RirtoolTest, OutputLinesEndInALineFeedAlone) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    for (const char* command : {"info", "dump"}) {
+        const ToolRun run = Rirtool({command, File("demo.rir")});
+        EXPECT_EQ(run.out.find('\r'), std::string::npos) << command;
+        EXPECT_EQ(run.out.back(), '\n') << command;
+    }
+    const ToolRun usage = Rirtool({});
+    EXPECT_EQ(usage.err.find('\r'), std::string::npos);
 }
 
 TEST_F(RirtoolTest, InfoOnARefusedFileSaysSoAndExits1) {
