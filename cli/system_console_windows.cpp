@@ -1,10 +1,11 @@
 // Windows hands `main` its arguments in the ANSI code page, which cannot hold every name; the
 // wide command line can. Its standard streams start in text mode, which puts CR before LF.
 
+#include <windows.h>
+// after windows.h, which it needs
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 

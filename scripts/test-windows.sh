@@ -23,14 +23,17 @@ cmake --build "$build" -j 2
 export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+mkdir -p "$build/removable-drive"
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     "$wine" wineboot --init >/dev/null 2>&1
+    # A folder mapped as the removable drive R:, for the drive list's test. Wine reads the
+    # drives' types when its server starts, so the server is ended after the change.
+    "$wine" reg add 'HKLM\Software\Wine\Drives' /v r: /d floppy /f >/dev/null 2>&1
+    "$wineserver" -k 2>/dev/null || true
 fi
-# A folder mapped as the removable drive R:, for the drive list's test.
-mkdir -p "$build/removable-drive"
 ln -sfn "$build/removable-drive" "$WINEPREFIX/dosdevices/r:"
-"$wine" reg add 'HKLM\Software\Wine\Drives' /v r: /d floppy /f >/dev/null 2>&1
-trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
 
 ZALVON_TEST_REMOVABLE_DRIVE='R:\' ctest --test-dir "$build" --output-on-failure -j 2
 
