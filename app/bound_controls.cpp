@@ -28,10 +28,12 @@ Table* currentRowTable(channeldb::DataSource& source) {
 
 }  // namespace
 
-LookupSelector::LookupSelector(channeldb::DataSource& target, channeldb::FieldIndex field,
-                               channeldb::DataSource& options, const Table& optionsDefinition,
+LookupSelector::LookupSelector(editor::Document& document, channeldb::DataSource& target,
+                               channeldb::FieldIndex field, channeldb::DataSource& options,
+                               const Table& optionsDefinition,
                                std::vector<TableModel::Column> optionColumns, QWidget* parent)
     : QComboBox(parent),
+      document_(document),
       target_(target),
       field_(field),
       options_(new TableModel(options, optionsDefinition, std::move(optionColumns), this)),
@@ -76,24 +78,22 @@ void LookupSelector::store(int row) {
     if (!table || !rows || row < 0 || row >= rows->visibleCount()) return;
     guarded([&] {
         const auto code = rows->valueAt(row, options_->definition().fieldIndex("Code"));
-        table->setInt(field_, intOf(code));
-        table->post();
+        document_.setField(*table, field_, std::int32_t{intOf(code)});
     });
 }
 
-BoundCheckBox::BoundCheckBox(const QString& caption, channeldb::DataSource& target,
-                             channeldb::FieldIndex field, QWidget* parent)
+BoundCheckBox::BoundCheckBox(const QString& caption, editor::Document& document,
+                             channeldb::DataSource& target, channeldb::FieldIndex field,
+                             QWidget* parent)
     : QCheckBox(caption, parent),
+      document_(document),
       target_(target),
       field_(field),
       watcher_(target, [this] { refresh(); }) {
     connect(this, &QCheckBox::clicked, this, [this](bool checked) {
         Table* table = currentRowTable(target_);
         if (!table) return;
-        guarded([&] {
-            table->setBool(field_, checked);
-            table->post();
-        });
+        guarded([&] { document_.setField(*table, field_, checked); });
     });
     refresh();
 }

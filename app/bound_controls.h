@@ -10,6 +10,7 @@
 
 #include "app/table_model.h"
 #include "channeldb/data_source.h"
+#include "editor/document.h"
 
 namespace zalvon::app {
 
@@ -31,12 +32,14 @@ private:
 };
 
 // A field of the current row, named by the rows of another table: shows the row whose
-// `Code` equals the field and stores the `Code` of the row the user picks.
+// `Code` equals the field and stores, through the document, the `Code` of the row the user
+// picks.
 class LookupSelector : public QComboBox {
     Q_OBJECT
 public:
-    LookupSelector(channeldb::DataSource& target, channeldb::FieldIndex field,
-                   channeldb::DataSource& options, const channeldb::Table& optionsDefinition,
+    LookupSelector(editor::Document& document, channeldb::DataSource& target,
+                   channeldb::FieldIndex field, channeldb::DataSource& options,
+                   const channeldb::Table& optionsDefinition,
                    std::vector<TableModel::Column> optionColumns, QWidget* parent = nullptr);
 
     // Drops the rows down as a grid with titles, for selectors with several columns.
@@ -46,6 +49,7 @@ public:
 private:
     void store(int row);
 
+    editor::Document& document_;
     channeldb::DataSource& target_;
     channeldb::FieldIndex field_;
     TableModel* options_;
@@ -55,11 +59,12 @@ private:
 class BoundCheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    BoundCheckBox(const QString& caption, channeldb::DataSource& target,
+    BoundCheckBox(const QString& caption, editor::Document& document, channeldb::DataSource& target,
                   channeldb::FieldIndex field, QWidget* parent = nullptr);
     void refresh();
 
 private:
+    editor::Document& document_;
     channeldb::DataSource& target_;
     channeldb::FieldIndex field_;
     RowWatcher watcher_;

@@ -42,4 +42,17 @@ bool QtDialogs::confirmDelete(QWidget* parent) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+editor::UnsavedChoice QtDialogs::askSaveChanges(QWidget* parent) {
+    switch (QMessageBox::warning(
+        parent, QApplication::applicationDisplayName(), QStringLiteral("Сохранить изменения?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+        case QMessageBox::Save:
+            return editor::UnsavedChoice::Save;
+        case QMessageBox::Discard:
+            return editor::UnsavedChoice::Discard;
+        default:
+            return editor::UnsavedChoice::Cancel;
+    }
+}
+
 }  // namespace zalvon::app

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "editor/window_port.h"
+
 class QWidget;
 
 namespace zalvon::app {
@@ -17,6 +19,8 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The grids' confirmation before a row is deleted.
     virtual bool confirmDelete(QWidget* parent) = 0;
+    // Save, Discard or Cancel before unsaved changes would be lost.
+    virtual editor::UnsavedChoice askSaveChanges(QWidget* parent) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -25,6 +29,7 @@ public:
     QString saveFileName(QWidget* parent) override;
     void message(QWidget* parent, const QString& text) override;
     bool confirmDelete(QWidget* parent) override;
+    editor::UnsavedChoice askSaveChanges(QWidget* parent) override;
 };
 
 }  // namespace zalvon::app

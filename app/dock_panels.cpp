@@ -76,8 +76,8 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
     TBXSpinEditItem3 = addNumberBox(bar, QStringLiteral(" Номер "), INT_MIN, INT_MAX, 0, context,
                                     &MainFormLogic::TBXSpinEditItem3Change);
     addLabel(bar, QStringLiteral(" LNB "));
-    lnbSelector = new LookupSelector(db.SatelliteTable_DataSource, SatField::Lnb_Index,
-                                     db.LnbTable_DataSource, db.LnbTable,
+    lnbSelector = new LookupSelector(context.document, db.SatelliteTable_DataSource,
+                                     SatField::Lnb_Index, db.LnbTable_DataSource, db.LnbTable,
                                      {{LnbField::N},
                                       {LnbField::Diseqc10Name},
                                       {LnbField::Diseqc11Name},
@@ -91,23 +91,24 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
     QObject::connect(TBXItem18, &QAction::triggered, bar,
                      context.forward(&MainFormLogic::TBXItem18Click));
 
-    SatDBGrid = filteringGrid(context, editor::SortableGrid::SatDBGrid,
-                              makeSatelliteModel(db, satellite), QStringLiteral("SatDBGrid"),
-                              &MainFormLogic::SatDBGridMouseDown, &MainFormLogic::SatDBGridKeyDown);
+    SatDBGrid =
+        filteringGrid(context, editor::SortableGrid::SatDBGrid,
+                      makeSatelliteModel(context.document, satellite), QStringLiteral("SatDBGrid"),
+                      &MainFormLogic::SatDBGridMouseDown, &MainFormLogic::SatDBGridKeyDown);
     return stackedPage({bar, SatDBGrid});
 }
 
 QWidget* DockPanels::lnbPage(const WindowContext& context) {
     TDM_7xx& db = context.db;
     auto* bar = panelToolbar(lnb);
-    addNameSelector(bar, QStringLiteral(" Typ LNB "), db.LnbTable_DataSource, LnbField::Type,
-                    db.TypLNBMode_DataSource, db.TypLNBMode);
-    addNameSelector(bar, QStringLiteral("Positioner "), db.LnbTable_DataSource,
+    addNameSelector(bar, QStringLiteral(" Typ LNB "), context.document, db.LnbTable_DataSource,
+                    LnbField::Type, db.TypLNBMode_DataSource, db.TypLNBMode);
+    addNameSelector(bar, QStringLiteral("Positioner "), context.document, db.LnbTable_DataSource,
                     LnbField::Positioner, db.PositionerMode_DataSource, db.PositionerMode);
 
     LNBDBGrid = new GridView(context.dialogs);
     LNBDBGrid->setObjectName(QStringLiteral("LNBDBGrid"));
-    LNBDBGrid->setTableModel(makeLnbModel(db, lnb));
+    LNBDBGrid->setTableModel(makeLnbModel(context.document, lnb));
     return stackedPage({bar, LNBDBGrid});
 }
 
@@ -116,10 +117,10 @@ QWidget* DockPanels::transponderPage(const WindowContext& context) {
     TBXSpinEditItem4 = addNumberBox(bar, QStringLiteral(" Номер"), INT_MIN, INT_MAX, 0, context,
                                     &MainFormLogic::TBXSpinEditItem4Change);
 
-    TpDBGrid =
-        filteringGrid(context, editor::SortableGrid::TpDBGrid,
-                      makeTransponderModel(context.db, transponder), QStringLiteral("TpDBGrid"),
-                      &MainFormLogic::TpDBGridMouseDown, &MainFormLogic::TpDBGridKeyDown);
+    TpDBGrid = filteringGrid(context, editor::SortableGrid::TpDBGrid,
+                             makeTransponderModel(context.document, transponder),
+                             QStringLiteral("TpDBGrid"), &MainFormLogic::TpDBGridMouseDown,
+                             &MainFormLogic::TpDBGridKeyDown);
     TpDBGrid->setAppendAllowed(true);
     return stackedPage({bar, TpDBGrid});
 }

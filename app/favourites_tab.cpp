@@ -21,13 +21,13 @@ FavouritesTab::FavouritesTab(const WindowContext& context, QWidget* parent)
       DBGridEh9(new GridView(context.dialogs)),
       DBGridEh7(new GridView(context.dialogs)) {
     DBGridEh6->setObjectName(QStringLiteral("DBGridEh6"));
-    DBGridEh6->setTableModel(makeGroupModel(context.db, this));
+    DBGridEh6->setTableModel(makeGroupModel(context.document, this));
     connect(DBGridEh6, &GridView::rowPressed, this,
             context.forward(&MainFormLogic::DBGridEh6MouseDown));
     connect(DBGridEh6, &GridView::keyReleased, this,
             context.forward(&MainFormLogic::DBGridEh6KeyUp));
 
-    TableModel* favourites = makeFavouritesModel(context.db, this);
+    TableModel* favourites = makeFavouritesModel(context.document, this);
     for (GridView* grid : {DBGridEh9, DBGridEh7}) {
         grid->setTableModel(favourites);
         grid->setDeleteAllowed(true);

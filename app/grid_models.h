@@ -4,17 +4,17 @@
 // lists and bold rows.
 
 #include "app/table_model.h"
-#include "channeldb/channel_tables.h"
+#include "editor/document.h"
 
 namespace zalvon::app {
 
-TableModel* makeSatelliteModel(channeldb::TDM_7xx& db, QObject* parent);
-TableModel* makeLnbModel(channeldb::TDM_7xx& db, QObject* parent);
-TableModel* makeTransponderModel(channeldb::TDM_7xx& db, QObject* parent);
+TableModel* makeSatelliteModel(editor::Document& document, QObject* parent);
+TableModel* makeLnbModel(editor::Document& document, QObject* parent);
+TableModel* makeTransponderModel(editor::Document& document, QObject* parent);
 // Both service grids show this one model.
-TableModel* makeServiceModel(channeldb::TDM_7xx& db, QObject* parent);
-TableModel* makeGroupModel(channeldb::TDM_7xx& db, QObject* parent);
+TableModel* makeServiceModel(editor::Document& document, QObject* parent);
+TableModel* makeGroupModel(editor::Document& document, QObject* parent);
 // Both favourites grids show this one model.
-TableModel* makeFavouritesModel(channeldb::TDM_7xx& db, QObject* parent);
+TableModel* makeFavouritesModel(editor::Document& document, QObject* parent);
 
 }  // namespace zalvon::app

@@ -99,21 +99,20 @@ void GridView::keyReleaseEvent(QKeyEvent* event) {
 
 void GridView::deleteCurrentRow() {
     channeldb::Table* table = model_->table();
-    if (!table || model_->rowCount() == 0 || !dialogs_.confirmDelete(this)) return;
+    editor::Document* document = model_->document();
+    if (!table || !document || model_->rowCount() == 0 || !dialogs_.confirmDelete(this)) return;
     guarded([&] {
         if (currentIndex().isValid()) table->goToVisible(currentIndex().row());
-        table->remove();
+        document->deleteRow(*table);
     });
 }
 
 // The new row is posted at once with the insert rule's defaults, so that it shows.
 void GridView::appendRow() {
     channeldb::Table* table = model_->table();
-    if (!table) return;
-    guarded([&] {
-        table->append();
-        table->post();
-    });
+    editor::Document* document = model_->document();
+    if (!table || !document) return;
+    guarded([&] { document->appendRow(*table); });
 }
 
 }  // namespace zalvon::app

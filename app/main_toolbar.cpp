@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QStyle>
 #include <QToolButton>
+#include <tuple>
 
 namespace zalvon::app {
 
@@ -27,6 +28,16 @@ QMenu* submenu(QToolBar* bar, const QString& caption, const QString& hint, const
     return menu;
 }
 
+// Undo and Redo: icons only on the toolbar, since their text grows with the step's name.
+QAction* historyItem(QToolBar* bar, QStyle::StandardPixmap icon,
+                     const QList<QKeySequence>& shortcuts) {
+    QAction* action = bar->addAction(bar->style()->standardIcon(icon), QString());
+    action->setShortcuts(shortcuts);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return action;
+}
+
 }  // namespace
 
 MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
@@ -48,17 +59,39 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
     TBXSubmenuItem3 = submenu(bar, QStringLiteral("Записать на флешку"), {},
                               bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
     bar->addSeparator();
+    UndoItem = historyItem(bar, QStyle::SP_ArrowBack, {QKeySequence::Undo});
+    RedoItem = historyItem(
+        bar, QStyle::SP_ArrowForward,
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    bar->addSeparator();
     FilterItem = documentItem(bar, QStyle::SP_FileDialogContentsView, QStringLiteral("Фильтр"), {});
     FilterItem->setCheckable(true);
     bar->addSeparator();
     viewMenu = submenu(bar, QStringLiteral("Вид"), QStringLiteral("View"), {});
     viewMenu->addSeparator();
     TBXItem3 = viewMenu->addAction(QStringLiteral("По умолчанию"));
+    editMenu = submenu(bar, QStringLiteral("Правка"), QStringLiteral("Edit"), {});
+    editMenu->addActions({UndoItem, RedoItem});
     bar->addSeparator();
     TBXItem9 = bar->addAction(QStringLiteral("?"));
 
+    TBXItem1->setShortcut(QKeySequence::Open);
+    SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     for (QAction* action : {SaveItem, SaveAsItem, TBXSubmenuItem3->menuAction(), FilterItem})
         action->setEnabled(false);
+    showUndoRedo({}, {});
+}
+
+void MainToolbar::showUndoRedo(const QString& undoName, const QString& redoName) {
+    for (const auto& [item, word, name] :
+         {std::tuple{UndoItem, QStringLiteral("Undo"), undoName},
+          std::tuple{RedoItem, QStringLiteral("Redo"), redoName}}) {
+        const QString text = name.isEmpty() ? word : word + u' ' + name;
+        item->setText(text);
+        item->setToolTip(text);
+        item->setEnabled(!name.isEmpty());
+    }
 }
 
 void MainToolbar::addPanelToggle(QAction* toggle) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The main toolbar TBXToolbar3: document commands, "Фильтр", the view submenu and "?".
+// The main toolbar TBXToolbar3: document commands, Undo and Redo, "Фильтр", the view and
+// edit submenus and "?".
 
 #include <QAction>
 #include <QMenu>
@@ -18,13 +19,19 @@ struct MainToolbar {
     QAction* SaveItem;       // "Сохранить"
     QAction* SaveAsItem;     // "Сохранить как..."
     QMenu* TBXSubmenuItem3;  // "Записать на флешку"
+    QAction* UndoItem;       // "Undo" + the step's name
+    QAction* RedoItem;       // "Redo" + the step's name
     QAction* FilterItem;     // "Фильтр"
     QMenu* viewMenu;         // "Вид"
     QAction* TBXItem3;       // "По умолчанию"
+    QMenu* editMenu;         // "Правка": Undo and Redo
     QAction* TBXItem9;       // "?"
 
     // The view submenu's check items follow the panels' visibility.
     void addPanelToggle(QAction* toggle);
+    // Names the steps that Undo and Redo would take back or make again; an empty name
+    // disables the item.
+    void showUndoRedo(const QString& undoName, const QString& redoName);
 };
 
 }  // namespace zalvon::app

@@ -38,7 +38,7 @@ TfrmMain::TfrmMain(WindowOptions options, Dialogs& dialogs)
       shownNumbers_(
           new LatestValues([this](int key, const QString& text) { showLatest(key, text); }, this)) {
     setObjectName(QStringLiteral("TfrmMain"));
-    setWindowTitle(QString::fromLatin1(editor::kWindowCaption));
+    setCaption(editor::kWindowCaption);
     setWindowIcon(applicationIcon());
     move(222, 105);
     resize(1023, 473);
@@ -60,13 +60,12 @@ void TfrmMain::FormCreate() {
     if (options_.registerFileType) RegisterFileType(options_.executablePath.toStdString());
 }
 
-void TfrmMain::bindDatabase(channeldb::TDM_7xx& db) {
-    rir_ = std::make_unique<settingsfile::CRir>(db, *this);
-    logic_ = std::make_unique<MainFormLogic>(db, *rir_, *this);
-    const WindowContext context{db, *logic_, dialogs_};
+void TfrmMain::bindDocument(editor::Document& document) {
+    logic_ = std::make_unique<MainFormLogic>(document, *this);
+    const WindowContext context{document, document.db(), *logic_, dialogs_};
     panels_.populate(context);
 
-    TableModel* services = makeServiceModel(db, this);
+    TableModel* services = makeServiceModel(document, this);
     tvTab_ = new ServiceTab(context, services, editor::SortableGrid::SVC_TVGridEh);
     tvTab_->grid()->setObjectName(QStringLiteral("SVC_TVGridEh"));
     radioTab_ = new ServiceTab(context, services, editor::SortableGrid::SVC_Rd_Grid);
@@ -84,13 +83,18 @@ void TfrmMain::bindDatabase(channeldb::TDM_7xx& db) {
 }
 
 void TfrmMain::connectToolbar() {
-    const WindowContext context{rir_->db(), *logic_, dialogs_};
+    editor::Document& document = logic_->document();
+    const WindowContext context{document, document.db(), *logic_, dialogs_};
     connect(toolbar_.TBXItem1, &QAction::triggered, this,
             context.forward(&MainFormLogic::TBXItem1Click));
     connect(toolbar_.SaveItem, &QAction::triggered, this,
             context.forward(&MainFormLogic::SaveItemClick));
     connect(toolbar_.SaveAsItem, &QAction::triggered, this,
             context.forward(&MainFormLogic::SaveAsItemClick));
+    connect(toolbar_.UndoItem, &QAction::triggered, this,
+            context.forward(&MainFormLogic::UndoItemClick));
+    connect(toolbar_.RedoItem, &QAction::triggered, this,
+            context.forward(&MainFormLogic::RedoItemClick));
     connect(toolbar_.FilterItem, &QAction::triggered, this,
             context.forward(&MainFormLogic::FilterItemClick));
     connect(toolbar_.TBXSubmenuItem3, &QMenu::aboutToShow, this, &TfrmMain::rebuildDriveMenu);
@@ -160,6 +164,14 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+    // Unsaved changes are saved or discarded first; a cancel or a failed save keeps the
+    // window open.
+    bool mayClose = false;
+    guarded([&] { mayClose = !logic_ || logic_->FormCloseQuery(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     FormClose();
     QMainWindow::closeEvent(event);
 }

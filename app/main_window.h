@@ -12,9 +12,9 @@
 #include "app/dock_panels.h"
 #include "app/main_toolbar.h"
 #include "app/status_panels.h"
+#include "editor/document.h"
 #include "editor/main_form_logic.h"
 #include "editor/window_port.h"
-#include "settingsfile/rir.h"
 
 class QTabWidget;
 
@@ -38,14 +38,14 @@ struct WindowOptions {
 class TfrmMain : public QMainWindow, public editor::WindowPort {
     Q_OBJECT
 public:
-    // Builds the window's controls; the views are bound later, by bindDatabase.
+    // Builds the window's controls; the views are bound later, by bindDocument.
     TfrmMain(WindowOptions options, Dialogs& dialogs);
     ~TfrmMain() override;
 
     // Restores the placement and panel state and registers the file association.
     void FormCreate();
-    // Binds the views to the channel database, which exists from here on.
-    void bindDatabase(channeldb::TDM_7xx& db);
+    // Binds the views to the document's channel database, which exists from here on.
+    void bindDocument(editor::Document& document);
 
     void TBXItem3Click();  // "По умолчанию"
     void TBXItem9Click();  // "?"
@@ -62,10 +62,14 @@ public:
     Tray& tray() const { return *tray_; }
     const LayoutStore& layoutStore() const { return *layout_; }
     editor::MainFormLogic& logic() { return *logic_; }
-    settingsfile::CRir& rir() { return *rir_; }
+    // The caption as the desktop shows it: the modified marker drawn or left out.
+    QString shownCaption() const;
 
     // WindowPort.
     editor::ServicePage activePage() const override;
+    void setModifiedMarker(bool modified) override;
+    void showUndoRedo(const std::string& undoName, const std::string& redoName) override;
+    editor::UnsavedChoice askSaveChanges() override;
     void setActivePage(editor::ServicePage page) override;
     editor::FavouritesTab activeFavouritesTab() const override;
     bool filterChecked() const override;
@@ -106,7 +110,6 @@ private:
     LatestValues* shownNumbers_;
     QString applicationFolder_;
     std::unique_ptr<LayoutStore> layout_;
-    std::unique_ptr<settingsfile::CRir> rir_;
     std::unique_ptr<editor::MainFormLogic> logic_;
     ServiceTab* tvTab_ = nullptr;
     ServiceTab* radioTab_ = nullptr;

@@ -20,11 +20,11 @@ QToolBar* panelToolbar(QWidget* parent) {
 
 void addLabel(QToolBar* bar, const QString& text) { bar->addWidget(new QLabel(text, bar)); }
 
-void addNameSelector(QToolBar* bar, const QString& label, channeldb::DataSource& target,
-                     channeldb::FieldIndex field, channeldb::DataSource& options,
-                     const channeldb::Table& optionsTable) {
+void addNameSelector(QToolBar* bar, const QString& label, editor::Document& document,
+                     channeldb::DataSource& target, channeldb::FieldIndex field,
+                     channeldb::DataSource& options, const channeldb::Table& optionsTable) {
     addLabel(bar, label);
-    bar->addWidget(new LookupSelector(target, field, options, optionsTable,
+    bar->addWidget(new LookupSelector(document, target, field, options, optionsTable,
                                       {{channeldb::LookupField::Name}}, bar));
 }
 

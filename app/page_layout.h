@@ -20,9 +20,9 @@ struct WindowContext;
 QToolBar* panelToolbar(QWidget* parent);
 void addLabel(QToolBar* bar, const QString& text);
 // A label and a selector that stores the `Code` of one of `options`' rows, shown by `Name`.
-void addNameSelector(QToolBar* bar, const QString& label, channeldb::DataSource& target,
-                     channeldb::FieldIndex field, channeldb::DataSource& options,
-                     const channeldb::Table& optionsTable);
+void addNameSelector(QToolBar* bar, const QString& label, editor::Document& document,
+                     channeldb::DataSource& target, channeldb::FieldIndex field,
+                     channeldb::DataSource& options, const channeldb::Table& optionsTable);
 // A label and a number box whose user changes go to `handler`.
 NumberBox* addNumberBox(QToolBar* bar, const QString& label, int minimum, int maximum, int start,
                         const WindowContext& context,

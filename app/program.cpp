@@ -5,8 +5,8 @@ namespace zalvon::app {
 Program::Program(WindowOptions options, Dialogs& dialogs)
     : window_(std::make_unique<TfrmMain>(std::move(options), dialogs)) {
     window_->FormCreate();
-    db_ = std::make_unique<channeldb::TDM_7xx>();
-    window_->bindDatabase(*db_);
+    document_ = std::make_unique<editor::Document>();
+    window_->bindDocument(*document_);
 }
 
 Program::~Program() { window_.reset(); }

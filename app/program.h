@@ -1,12 +1,13 @@
 #pragma once
 
-// The program's start order: the main window, its FormCreate, the channel database, then
-// the views bound to it. The window goes before the database when the program ends.
+// The program's start order: the main window, its FormCreate, the document with its channel
+// database, then the views bound to it. The window goes before the document when the
+// program ends.
 
 #include <memory>
 
 #include "app/main_window.h"
-#include "channeldb/channel_tables.h"
+#include "editor/document.h"
 
 namespace zalvon::app {
 
@@ -16,10 +17,11 @@ public:
     ~Program();
 
     TfrmMain& window() { return *window_; }
-    channeldb::TDM_7xx& db() { return *db_; }
+    editor::Document& document() { return *document_; }
+    channeldb::TDM_7xx& db() { return document_->db(); }
 
 private:
-    std::unique_ptr<channeldb::TDM_7xx> db_;
+    std::unique_ptr<editor::Document> document_;
     std::unique_ptr<TfrmMain> window_;
 };
 

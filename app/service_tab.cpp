@@ -22,17 +22,18 @@ ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, edito
     auto* numbers = panelToolbar(this);
     number_ = addNumberBox(numbers, QStringLiteral(" Номер канала"), 1, kLastChannelNumber, 1,
                            context, &editor::MainFormLogic::TBXSpinEditItem1Change);
-    addNameSelector(numbers, QStringLiteral("Sound Mode "), db.ServiceTable_DataSource,
-                    SvcField::SoundMode, db.SoundMode_DataSource, db.SoundMode);
-    addNameSelector(numbers, QStringLiteral("Typ Ch "), db.ServiceTable_DataSource, SvcField::TypCh,
-                    db.ChMode_DataSource, db.ChMode);
+    addNameSelector(numbers, QStringLiteral("Sound Mode "), context.document,
+                    db.ServiceTable_DataSource, SvcField::SoundMode, db.SoundMode_DataSource,
+                    db.SoundMode);
+    addNameSelector(numbers, QStringLiteral("Typ Ch "), context.document,
+                    db.ServiceTable_DataSource, SvcField::TypCh, db.ChMode_DataSource, db.ChMode);
 
     auto* flags = panelToolbar(this);
     for (const auto& [caption, field] :
          {std::pair{"Ac3", SvcField::IsAc3}, std::pair{"Skip", SvcField::IsSkip},
           std::pair{"Cas", SvcField::IsCas}, std::pair{"Lock", SvcField::IsLock}}) {
-        flags->addWidget(new BoundCheckBox(QString::fromLatin1(caption), db.ServiceTable_DataSource,
-                                           field, flags));
+        flags->addWidget(new BoundCheckBox(QString::fromLatin1(caption), context.document,
+                                           db.ServiceTable_DataSource, field, flags));
     }
 
     grid_ = sortableGrid(context, id, services);

@@ -136,7 +136,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
 
 Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!index.isValid() || !editable_ || columns_[index.column()].readOnly) return flags;
+    if (!index.isValid() || !document_ || columns_[index.column()].readOnly) return flags;
     const FieldDef& def = fieldDef(index.column());
     if (def.kind == FieldKind::Calculated) return flags;
     if (def.kind == FieldKind::Lookup &&
@@ -151,28 +151,28 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
         !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
     const FieldDef& def = fieldDef(index.column());
-    const FieldIndex field = fieldAt(index.column());
-    bool stored = false;
+    FieldIndex field = fieldAt(index.column());
+    FieldValue stored;
+    if (role == Qt::CheckStateRole && def.type == FieldType::Boolean) {
+        stored = value.toInt() == Qt::Checked;
+    } else if (role != Qt::EditRole) {
+        return false;
+    } else if (def.kind == FieldKind::Lookup) {
+        field = definition_.fieldIndex(def.keyField);
+        stored = std::int32_t{value.toInt()};
+    } else if (def.type == FieldType::Integer) {
+        stored = std::int32_t{value.toInt()};
+    } else if (def.type == FieldType::Float) {
+        stored = value.toDouble();
+    } else {
+        stored = toCp1251(value.toString());
+    }
+    bool done = false;
     guarded([&] {
-        Table& rows = *table();
-        rows.goToVisible(index.row());
-        if (role == Qt::CheckStateRole && def.type == FieldType::Boolean) {
-            rows.setBool(field, value.toInt() == Qt::Checked);
-        } else if (role != Qt::EditRole) {
-            return;
-        } else if (def.kind == FieldKind::Lookup) {
-            rows.setInt(definition_.fieldIndex(def.keyField), value.toInt());
-        } else if (def.type == FieldType::Integer) {
-            rows.setInt(field, value.toInt());
-        } else if (def.type == FieldType::Float) {
-            rows.setFloat(field, value.toDouble());
-        } else {
-            rows.setText(field, toCp1251(value.toString()));
-        }
-        rows.post();
-        stored = true;
+        document_->setCell(*table(), index.row(), field, stored);
+        done = true;
     });
-    return stored;
+    return done;
 }
 
 void TableModel::tableReset() {

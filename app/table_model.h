@@ -2,8 +2,8 @@
 
 // One table of the channel database as a Qt table model. The model listens to the
 // table's data source: a reset reads everything afresh, a changed row repaints that row,
-// and a move of the current row is passed on to the views. It never changes data itself
-// except by calling the table for an edit the user made in a cell.
+// and a move of the current row is passed on to the views. It never changes data itself:
+// an edit the user made in a cell goes to the document, as one step of its journal.
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -12,6 +12,7 @@
 
 #include "channeldb/data_source.h"
 #include "channeldb/table.h"
+#include "editor/document.h"
 
 namespace zalvon::app {
 
@@ -37,7 +38,9 @@ public:
     // The table's shown fields in field order: the default columns of its grid.
     static std::vector<Column> shownColumns(const channeldb::Table& table);
 
-    void setEditable(bool editable) { editable_ = editable; }
+    // Cells are editable once the model knows the document that stores their edits.
+    void setDocument(editor::Document* document) { document_ = document; }
+    editor::Document* document() const { return document_; }
     void setBoldRule(BoldRule rule) { boldRule_ = std::move(rule); }
     // The table whose rows a lookup column offers when its cell is edited.
     void setLookupTable(channeldb::FieldIndex field, const channeldb::Table& lookup);
@@ -75,7 +78,7 @@ private:
     std::vector<Column> columns_;
     std::vector<const channeldb::Table*> lookups_;  // by field index
     int rows_ = 0;                                  // the row count the views were last told
-    bool editable_ = false;
+    editor::Document* document_ = nullptr;
     BoldRule boldRule_;
     QFont boldFont_;
 };

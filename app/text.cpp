@@ -1,13 +1,13 @@
 #include "app/text.h"
 
-#include "cli/cp1251.h"
+#include "text/cp1251.h"
 
 namespace zalvon::app {
 
 QString fromCp1251(std::string_view text) {
-    return QString::fromStdString(cli::Cp1251ToUtf8(text));
+    return QString::fromStdString(text::Cp1251ToUtf8(text));
 }
 
-std::string toCp1251(const QString& text) { return cli::Utf8ToCp1251(text.toStdString()); }
+std::string toCp1251(const QString& text) { return text::Utf8ToCp1251(text.toStdString()); }
 
 }  // namespace zalvon::app

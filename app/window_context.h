@@ -4,6 +4,7 @@
 
 #include "app/error_display.h"
 #include "channeldb/channel_tables.h"
+#include "editor/document.h"
 #include "editor/main_form_logic.h"
 
 namespace zalvon::app {
@@ -11,6 +12,7 @@ namespace zalvon::app {
 class Dialogs;
 
 struct WindowContext {
+    editor::Document& document;
     channeldb::TDM_7xx& db;
     editor::MainFormLogic& logic;
     Dialogs& dialogs;

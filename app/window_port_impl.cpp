@@ -12,6 +12,7 @@
 #include "app/page_layout.h"
 #include "app/service_tab.h"
 #include "app/system_shell.h"
+#include "app/text.h"
 
 namespace zalvon::app {
 
@@ -48,7 +49,23 @@ bool TfrmMain::filterChecked() const { return toolbar_.FilterItem->isChecked(); 
 // setChecked raises toggled, never triggered, so the click rule does not run.
 void TfrmMain::setFilterChecked(bool checked) { toolbar_.FilterItem->setChecked(checked); }
 
-void TfrmMain::setCaption(const std::string& caption) { setWindowTitle(systemText(caption)); }
+// The placeholder is where Qt draws the modified marker while the window is modified.
+void TfrmMain::setCaption(const std::string& caption) {
+    setWindowTitle(systemText(caption) + QStringLiteral("[*]"));
+}
+
+QString TfrmMain::shownCaption() const {
+    QString caption = windowTitle();
+    return caption.replace(QStringLiteral("[*]"), isWindowModified() ? QStringLiteral("*") : "");
+}
+
+void TfrmMain::setModifiedMarker(bool modified) { setWindowModified(modified); }
+
+void TfrmMain::showUndoRedo(const std::string& undoName, const std::string& redoName) {
+    toolbar_.showUndoRedo(fromCp1251(undoName), fromCp1251(redoName));
+}
+
+editor::UnsavedChoice TfrmMain::askSaveChanges() { return dialogs_.askSaveChanges(this); }
 
 void TfrmMain::setControlEnabled(editor::WindowControl control, bool enabled) {
     switch (control) {

@@ -107,7 +107,7 @@ TDM_7xx::TDM_7xx()
     FavTable.onBeforeDelete = [this](Table& t) { FavTableBeforeDelete(t); };
 }
 
-TDM_7xx::~TDM_7xx() = default;
+TDM_7xx::~TDM_7xx() { setJournal(nullptr); }
 
 std::array<Table*, 6> TDM_7xx::dataTables() {
     return {&SatelliteTable, &LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable};
@@ -144,5 +144,12 @@ void TDM_7xx::DeleteTranspondersWhere(std::string_view filterText) {
 }
 
 void TDM_7xx::setObserver(DatabaseObserver* observer) { observer_ = observer; }
+
+void TDM_7xx::setJournal(ChangeJournal* journal) {
+    journal_ = journal;
+    for (Table* table : dataTables()) table->setJournal(journal);
+    SatNameByCode.setJournal(journal);
+    TpFreqByCode.setJournal(journal);
+}
 
 }  // namespace zalvon::channeldb

@@ -10,34 +10,99 @@
 #include <string_view>
 #include <vector>
 
+#include "channeldb/code_slots.h"
 #include "channeldb/data_source.h"
 #include "channeldb/table.h"
 
 namespace zalvon::channeldb {
 
-// Field indices, in each table's field order (which is also the grids' column order).
+// Field indices, in each table's field order (which is also the grids' column order). Each
+// list stays compact, so that it reads as the record it describes.
+// clang-format off
 namespace SatField {
 enum : FieldIndex { Code, N, Name, USALS, Position, Lnb_Index };
 }
 namespace LnbField {
 enum : FieldIndex {
-    Code, N, Type, ResByte, Freq, LowFreq, HighFreq, Diseqc10Name, Diseqc11Name, Diseqc10,
-    Diseqc11, Legacy, SkewHor, SkewVer, LnbPower, V12, Kh22, Positioner, Used, ResBit,
+    Code,
+    N,
+    Type,
+    ResByte,
+    Freq,
+    LowFreq,
+    HighFreq,
+    Diseqc10Name,
+    Diseqc11Name,
+    Diseqc10,
+    Diseqc11,
+    Legacy,
+    SkewHor,
+    SkewVer,
+    LnbPower,
+    V12,
+    Kh22,
+    Positioner,
+    Used,
+    ResBit,
     PositionerIdx
 };
 }
 namespace TpField {
 enum : FieldIndex {
-    Code, N, NetName, Freq, Sr, OrgNetId, TsId, SatIdx, NameIndex, Polar, EchoEit, BellEit,
-    ResBit, Polar_Lookup, SatName, Used
+    Code,
+    N,
+    NetName,
+    Freq,
+    Sr,
+    OrgNetId,
+    TsId,
+    SatIdx,
+    NameIndex,
+    Polar,
+    EchoEit,
+    BellEit,
+    ResBit,
+    Polar_Lookup,
+    SatName,
+    Used
 };
 }
 namespace SvcField {
 enum : FieldIndex {
-    Code, N, LogicalChNum, CodePage, Name, SvcId, PmtPid, PcrPid, VideoPid, AudioPid, SatName,
-    TpName, IsAc3, AudioAuto, AudioRes, NameIndex, TpIdx, FavIdx, CaSystemId, CurCaSystem,
-    TunerNum, IsSkip, IsCas, IsLock, IsRenamed, IsEitAvail, SoundMode, SoundLevel, MarkBit,
-    DelCheck, ResBit, TypCh, SatIdx, CaSystem
+    Code,
+    N,
+    LogicalChNum,
+    CodePage,
+    Name,
+    SvcId,
+    PmtPid,
+    PcrPid,
+    VideoPid,
+    AudioPid,
+    SatName,
+    TpName,
+    IsAc3,
+    AudioAuto,
+    AudioRes,
+    NameIndex,
+    TpIdx,
+    FavIdx,
+    CaSystemId,
+    CurCaSystem,
+    TunerNum,
+    IsSkip,
+    IsCas,
+    IsLock,
+    IsRenamed,
+    IsEitAvail,
+    SoundMode,
+    SoundLevel,
+    MarkBit,
+    DelCheck,
+    ResBit,
+    TypCh,
+    SatIdx,
+    CaSystem
 };
 }
 namespace GroupField {
@@ -49,6 +114,7 @@ enum : FieldIndex { Code, N, GroupFav_Code, Service_Code, TypCh, SeviceName, Sat
 namespace LookupField {
 enum : FieldIndex { Code, Name };
 }
+// clang-format on
 
 // The window's status bar slots and number boxes that the rules write to.
 enum class StatusSlot { Sat, Tp, Ch };
@@ -60,31 +126,6 @@ public:
     virtual void showStatus(StatusSlot slot, const std::string& text) = 0;
     // A number set this way must not raise the box's own change (jump) handler.
     virtual void showNumber(NumberBox box, const std::string& text) = 0;
-};
-
-// A side table indexed by a `Code`. A `Code` outside the slots (negative, or from a damaged
-// file) reads as the empty value; a write beyond the last slot grows the table, so a row
-// added late in a long session still shows its name or frequency. The receiver's own tables
-// hold 1250 satellite names and 9000 frequencies; these start empty and grow as written.
-template <typename T>
-class CodeSlots {
-public:
-    const T& at(std::int64_t code) const {
-        static const T kNever{};
-        return code >= 0 && static_cast<std::size_t>(code) < slots_.size()
-                   ? slots_[static_cast<std::size_t>(code)]
-                   : kNever;
-    }
-    void set(std::int64_t code, T value) {
-        if (code < 0) return;
-        const auto index = static_cast<std::size_t>(code);
-        if (index >= slots_.size()) slots_.resize(index + 1);
-        slots_[index] = std::move(value);
-    }
-    std::size_t size() const { return slots_.size(); }
-
-private:
-    std::vector<T> slots_;
 };
 
 class TDM_7xx {
@@ -137,6 +178,11 @@ public:
     // Where the rules show numbers; nullptr (the default) shows nothing.
     void setObserver(DatabaseObserver* observer);
 
+    // Where every stored change of the data tables and side tables is recorded; nullptr (the
+    // default) records nothing and costs nothing.
+    void setJournal(ChangeJournal* journal);
+    ChangeJournal* journal() const { return journal_; }
+
 private:
     void SatelliteTableAfterInsert(Table& table);
     void SatelliteTableBeforePost(Table& table);
@@ -155,6 +201,7 @@ private:
     void FavTableBeforeDelete(Table& table);
 
     DatabaseObserver* observer_ = nullptr;
+    ChangeJournal* journal_ = nullptr;
 };
 
 }  // namespace zalvon::channeldb

@@ -7,8 +7,8 @@ namespace zalvon::channeldb {
 
 namespace {
 
-std::size_t storedWidth(const FieldDef& field) {
-    switch (field.type) {
+std::size_t storedWidth(FieldType type, int textSize) {
+    switch (type) {
         case FieldType::Integer:
             return sizeof(std::int32_t);
         case FieldType::Boolean:
@@ -16,7 +16,7 @@ std::size_t storedWidth(const FieldDef& field) {
         case FieldType::Float:
             return sizeof(double);
         case FieldType::Text:
-            return sizeof(std::uint16_t) + static_cast<std::size_t>(std::max(field.size, 0));
+            return sizeof(std::uint16_t) + static_cast<std::size_t>(std::max(textSize, 0));
     }
     return 0;
 }
@@ -35,7 +35,7 @@ RowLayout::RowLayout(const std::vector<FieldDef>& fields) : slots_(fields.size()
         slots_[i].offset = offset;
         if (fields[i].type == FieldType::Text)
             slots_[i].textCapacity = static_cast<std::size_t>(std::max(fields[i].size, 0));
-        offset += storedWidth(fields[i]);
+        offset += storedWidth(fields[i].type, fields[i].size);
     }
     recordSize_ = std::max<std::size_t>(offset, 1);
 }
@@ -65,6 +65,35 @@ void RowLayout::setText(std::byte* record, FieldIndex field, std::string_view va
     std::memcpy(record + s.offset, &length, sizeof length);
     std::memcpy(record + s.offset + sizeof length, value.data(), length);
     markSet(record, s);
+}
+
+std::span<const std::byte> RowLayout::valueBytes(const std::byte* record, FieldIndex field) const {
+    const Slot& s = slot(field);
+    std::size_t width = storedWidth(s.type, 0);
+    if (s.type == FieldType::Text) width = sizeof(std::uint16_t) + getText(record, field).size();
+    return {record + s.offset, width};
+}
+
+bool RowLayout::sameValue(const std::byte* a, const std::byte* b, FieldIndex field) const {
+    const bool setA = !isNull(a, field);
+    if (setA != !isNull(b, field)) return false;
+    if (!setA) return true;
+    const auto bytesA = valueBytes(a, field);
+    const auto bytesB = valueBytes(b, field);
+    return bytesA.size() == bytesB.size() &&
+           std::memcmp(bytesA.data(), bytesB.data(), bytesA.size()) == 0;
+}
+
+void RowLayout::restoreValue(std::byte* record, FieldIndex field, bool isSet,
+                             std::span<const std::byte> bytes) const {
+    const Slot& s = slot(field);
+    const auto bit = std::byte(1u << (s.nullBit % 8));
+    if (!isSet) {
+        record[s.nullBit / 8] &= ~bit;
+        return;
+    }
+    std::memcpy(record + s.offset, bytes.data(), bytes.size());
+    record[s.nullBit / 8] |= bit;
 }
 
 }  // namespace zalvon::channeldb

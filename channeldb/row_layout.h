@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,15 @@ public:
     }
     void setFloat(std::byte* record, FieldIndex field, double value) const;
     void setText(std::byte* record, FieldIndex field, std::string_view value) const;
+
+    // A stored field's bytes as they stand in a record: the value's bytes (a text's length
+    // and its characters), without what lies beyond a text's end.
+    std::span<const std::byte> valueBytes(const std::byte* record, FieldIndex field) const;
+    // Whether two records hold the same value in `field` (never-set equals never-set).
+    bool sameValue(const std::byte* a, const std::byte* b, FieldIndex field) const;
+    // Puts back what valueBytes gave, or makes the field never set.
+    void restoreValue(std::byte* record, FieldIndex field, bool isSet,
+                      std::span<const std::byte> bytes) const;
 
 private:
     struct Slot {

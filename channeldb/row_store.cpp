@@ -21,9 +21,36 @@ RowId RowStore::allocate(const std::byte* source) {
     return row;
 }
 
+void RowStore::allocateAt(RowId row, const std::byte* source) {
+    while (alive_.size() <= row) {
+        const auto added = static_cast<RowId>(alive_.size());
+        alive_.push_back(0);
+        generation_.push_back(0);
+        bytes_.resize(bytes_.size() + recordSize_);
+        addFree(added);
+    }
+    if (alive(row)) return;
+    const std::uint32_t place = freeIndex_[row];
+    if (place < free_.size() && free_[place] == row) {
+        const RowId last = free_.back();
+        free_[place] = last;
+        freeIndex_[last] = place;
+        free_.pop_back();
+    }
+    alive_[row] = 1;
+    ++generation_[row];
+    std::memcpy(record(row), source, recordSize_);
+}
+
 void RowStore::release(RowId row) {
     if (!alive(row)) return;
     alive_[row] = 0;
+    addFree(row);
+}
+
+void RowStore::addFree(RowId row) {
+    if (freeIndex_.size() <= row) freeIndex_.resize(alive_.size());
+    freeIndex_[row] = static_cast<std::uint32_t>(free_.size());
     free_.push_back(row);
 }
 
@@ -33,6 +60,7 @@ void RowStore::clear() {
     alive_.clear();
     generation_.clear();
     free_.clear();
+    freeIndex_.clear();
 }
 
 }  // namespace zalvon::channeldb

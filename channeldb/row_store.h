@@ -23,15 +23,20 @@ public:
 
     // A new row holding a copy of `source`.
     RowId allocate(const std::byte* source);
+    // The same under the id `row`, which must not be alive: a removed row coming back.
+    void allocateAt(RowId row, const std::byte* source);
     void release(RowId row);
     void clear();
 
 private:
+    void addFree(RowId row);
+
     std::size_t recordSize_;
     std::vector<std::byte> bytes_;
     std::vector<std::uint8_t> alive_;
     std::vector<std::uint32_t> generation_;
     std::vector<RowId> free_;
+    std::vector<std::uint32_t> freeIndex_;  // by row id: its place in free_ while free
 };
 
 }  // namespace zalvon::channeldb

@@ -225,6 +225,17 @@ int Table::recNo() const {
     return d.rowOrder.indexOf(d.current) + 1;
 }
 
+int Table::rowCount() const { return impl_->rowOrder.size(); }
+
+std::optional<FieldValue> Table::valueAtPosition(int position, FieldIndex field) const {
+    const Impl& d = *impl_;
+    d.checkField(field);
+    if (position < 1 || position > d.rowOrder.size()) return std::nullopt;
+    return d.readValue(d.store.record(d.rowOrder.at(position - 1)), field);
+}
+
+std::int32_t Table::codeHighWaterMark() const { return impl_->codeMark; }
+
 bool Table::locate(FieldIndex field, std::int32_t value) {
     Impl& d = *impl_;
     d.checkField(field);
@@ -245,26 +256,6 @@ bool Table::locate(FieldIndex field, std::int32_t value) {
     d.goTo(found, false, false);
     d.scrolled();
     return true;
-}
-
-void Table::moveRow(int fromPosition, int toPosition) {
-    Impl& d = *impl_;
-    d.checkBrowseMode();
-    const int count = d.rowOrder.size();
-    if (d.sorted || fromPosition == toPosition || fromPosition < 1 || fromPosition > count ||
-        toPosition < 1 || toPosition > count)
-        return;
-    std::vector<RowId> rows = d.rowOrder.rows();
-    const auto from = rows.begin() + (fromPosition - 1);
-    const auto to = rows.begin() + (toPosition - 1);
-    const RowId moved = *from;
-    if (from < to)
-        std::rotate(from, from + 1, to + 1);
-    else
-        std::rotate(to, from, from + 1);
-    d.rowOrder.assign(rows);
-    d.updateVisibility(moved, true);
-    d.notifyReset();
 }
 
 void Table::sortBy(const std::vector<FieldIndex>& fields, bool descending) {
@@ -330,6 +321,9 @@ void Table::setFilterText(std::string_view text) {
 const std::string& Table::filterText() const { return impl_->filterText; }
 
 void Table::empty() { impl_->empty(); }
+
+void Table::setJournal(ChangeJournal* journal) { impl_->setJournal(journal); }
+ChangeJournal* Table::journal() const { return impl_->journal; }
 
 void Table::disableControls() { ++impl_->disableCount; }
 

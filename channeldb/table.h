@@ -23,6 +23,7 @@
 
 namespace zalvon::channeldb {
 
+class ChangeJournal;
 class DataSource;
 
 // Every error of the table facility, carrying the exact text the user sees,
@@ -146,10 +147,21 @@ public:
     bool isEmpty() const;
     int recordCount() const;
     int recNo() const;  // 1-based place in the row order, hidden rows counted; -1 for none
+    // Every stored row, those the filter hides included, by its place in the row order (as
+    // recNo counts): the row count and a field's value; nullopt outside or never set.
+    int rowCount() const;
+    std::optional<FieldValue> valueAtPosition(int position, FieldIndex field) const;
+    // The largest `Code` posted since the table was opened; -1 for none. Append draws one more.
+    std::int32_t codeHighWaterMark() const;
     bool locate(FieldIndex field, std::int32_t value);
 
-    // Row order and sort order.
+    // Row order and sort order. Positions are 1-based places in the row order, hidden rows
+    // counted, as recNo gives them; nothing moves while the table is sorted.
     void moveRow(int fromPosition, int toPosition);
+    // Moves the rows at `positions` (in any order; places outside the table and repeats are
+    // passed over) so that they stand as one block, in the order given, whose first row is at
+    // `toPosition`, clamped so that the block fits. One pass over the row order.
+    void moveRowsTo(const std::vector<int>& positions, int toPosition);
     void sortBy(const std::vector<FieldIndex>& fields, bool descending);
     void clearSort();
     bool isSorted() const;
@@ -161,6 +173,10 @@ public:
 
     // Close and reopen: no rows, no sort, the automatic `Code` starts again at 0.
     void empty();
+
+    // Where the table's stored changes are recorded; nullptr (the default) records nothing.
+    void setJournal(ChangeJournal* journal);
+    ChangeJournal* journal() const;
 
     // View notification, nestable.
     void disableControls();

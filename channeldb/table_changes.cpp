@@ -43,6 +43,7 @@ void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
 
 void Table::Impl::post() {
     if (state == State::Browse) return;
+    OwnStep step(journal, "Edit");
     const State posting = state;
     if (self.onBeforePost) self.onBeforePost(self);
     if (state != posting) return;  // the rule stored or dropped the row itself
@@ -74,6 +75,7 @@ void Table::Impl::storeNewRow() {
     const RowId row = store.allocate(pending.data());
     state = State::Browse;
     rowOrder.pushBack(row);
+    if (journal) journalRowChange(Inserted, row, kNoRow, store.record(row), store.recordSize());
     noteCode(row);
     noteIndexedValues(row, nullptr);
     if (sorted) placeInSortOrder(row, true);
@@ -99,6 +101,7 @@ void Table::Impl::storeEditedRow() {
     const std::byte* before = pending.data();
     state = State::Browse;
     editRow = kNoRow;
+    if (journalRecords()) journalEdit(row, before);
     if (layout.isNull(before, kCodeField) || layout.isNull(store.record(row), kCodeField) ||
         layout.getInt(before, kCodeField) != layout.getInt(store.record(row), kCodeField)) {
         forgetCode(row, before);
@@ -145,6 +148,7 @@ void Table::Impl::remove() {
     }
     cancel();
     if (visible.size() == 0 || current == kNoRow) throw TableError(std::string(kEmptyDatasetError));
+    OwnStep step(journal, "Delete");
     const RowId row = current;
     const std::uint32_t generation = store.generation(row);
     if (self.onBeforeDelete) self.onBeforeDelete(self);
@@ -152,6 +156,8 @@ void Table::Impl::remove() {
     if (!store.alive(row) || store.generation(row) != generation) return;  // the rule removed it
     const int index = visible.indexOf(row);
     const bool wasCurrent = current == row;
+    if (journal)
+        journalRowChange(Removed, row, rowOrder.after(row), store.record(row), store.recordSize());
     forgetCode(row, store.record(row));
     rowOrder.erase(row);
     sortOrder.erase(row);
@@ -164,6 +170,7 @@ void Table::Impl::remove() {
 
 // Closing and reopening: the rows, the sort and the key's mark go; the filter text stays.
 void Table::Impl::empty() {
+    if (journal && !journal->replaying()) journal->unrecordedChange();
     state = State::Browse;
     editRow = currentBeforeInsert = current = kNoRow;
     eof = bof = true;

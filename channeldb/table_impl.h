@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "channeldb/change_journal.h"
 #include "channeldb/code_index.h"
 #include "channeldb/equality_index.h"
 #include "channeldb/filter_expression.h"
@@ -20,10 +21,27 @@
 
 namespace zalvon::channeldb {
 
+// A change made outside any step of the journal is a step of its own, cascade included.
+class OwnStep {
+public:
+    OwnStep(ChangeJournal* journal, std::string_view name)
+        : journal_(journal && journal->recording() && !journal->inStep() ? journal : nullptr) {
+        if (journal_) journal_->beginStep(name);
+    }
+    ~OwnStep() {
+        if (journal_) journal_->endStep();
+    }
+    OwnStep(const OwnStep&) = delete;
+    OwnStep& operator=(const OwnStep&) = delete;
+
+private:
+    ChangeJournal* journal_;
+};
+
 inline constexpr RowId kNoRow = RowSequence::kNone;
 inline constexpr FieldIndex kCodeField = 0;
 
-struct Table::Impl {
+struct Table::Impl : JournalTarget {
     struct LookupBinding {
         const Table* table = nullptr;
         FieldIndex keyField = -1;
@@ -32,6 +50,7 @@ struct Table::Impl {
     };
 
     Impl(Table& owner, std::string tableName, std::vector<FieldDef> fieldDefs, TableOptions opts);
+    ~Impl() override;
 
     Table& self;
     std::string name;
@@ -68,6 +87,12 @@ struct Table::Impl {
 
     int disableCount = 0;
     std::vector<DataSource*> sources;
+
+    ChangeJournal* journal = nullptr;
+    // While an undo puts removed rows back: each row with the row it stood before (kNoRow:
+    // the end), placed in one pass when the replay needs the order or ends.
+    std::vector<std::pair<RowId, RowId>> placements;
+    bool replayTouched = false;
 
     // Fields and values (table_values.cpp).
     void checkField(FieldIndex field) const;
@@ -106,6 +131,34 @@ struct Table::Impl {
     void noteIndexedValues(RowId row, const std::byte* before);
     void rebuildVisible();
 
+    // Row moves (table_moves.cpp).
+    // Puts `block` (held rows, no repeats) as one run starting at index `target` of the row
+    // order, the other rows keeping their order; false when the order stays as it was.
+    bool moveBlock(const std::vector<RowId>& block, int target);
+    // Puts each of `rows` back at its index of the row order, the other rows keeping theirs.
+    void placeRowsAt(const std::vector<RowId>& rows, const std::vector<std::uint32_t>& indices);
+    // The rows and the order's shown rows after a move; views are told.
+    void orderMoved();
+
+    // The change journal (table_journal.cpp).
+    enum RowChange : std::uint32_t { Inserted, Removed, Edited, Moved };
+    bool journalRecords() const { return journal && journal->recording(); }
+    // A change of the rows themselves: recorded, or, when the journal cannot record it, the
+    // end of the history it had.
+    void journalRowChange(RowChange kind, RowId row, RowId anchor, const std::byte* data,
+                          std::size_t size);
+    void journalEdit(RowId row, const std::byte* before);
+    void setJournal(ChangeJournal* newJournal);
+
+    void settle() override;
+    Position position() const override;
+    bool canReplay(std::span<const JournalRecord* const> records, const std::byte* bytes,
+                   bool undoing) const override;
+    void replayBegin() override;
+    void replay(const JournalRecord& record, const std::byte* data, bool undoing) override;
+    void replayEnd(const Position& restored) override;
+    void journalGone() override { journal = nullptr; }
+
     // The cursor and the views (table.cpp).
     // Whether any view would hear a notification; loading a file has none to tell.
     bool notifying() const;
@@ -139,6 +192,11 @@ struct Table::Impl {
     void empty();
 
 private:
+    void reviveRow(RowId row, const std::byte* image);
+    void dropRow(RowId row);
+    void placeRemovedRows();
+    void applyFieldImages(RowId row, const std::byte* data, std::size_t size, bool undoing);
+
     class CalcRowImpl;
     struct CalcScratch {
         std::vector<std::byte> record;

@@ -5,8 +5,8 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/demo_content.h"
-#include "cli/tool_document.h"
+#include "cli/document_io.h"
+#include "demo/demo_content.h"
 
 namespace zalvon::cli {
 
@@ -17,10 +17,11 @@ int RunDemo(Args args) {
         return kExitUsage;
     }
     const std::string& out = args.back();
-    ToolDocument document;
-    FillDemoContent(document.db, document.rir, large ? kLargeDemoSize : kDemoSize);
+    editor::Document document;
+    demo::FillDemoContent(document.db(), document.rir(),
+                          large ? demo::kLargeDemoSize : demo::kDemoSize);
     // Nothing was loaded, so the file is as long as its content.
-    if (!document.saveAs(out)) return kExitFailed;
+    if (!SaveAsOrReport(document, out)) return kExitFailed;
     std::cout << out << ": demo written\n";
     return kExitOk;
 }

@@ -12,8 +12,8 @@
 #include <variant>
 
 #include "cli/commands.h"
-#include "cli/cp1251.h"
-#include "cli/tool_document.h"
+#include "cli/document_io.h"
+#include "text/cp1251.h"
 
 namespace zalvon::cli {
 
@@ -66,7 +66,7 @@ void WriteValue(std::ostream& out, const std::optional<FieldValue>& value) {
             else if constexpr (std::is_same_v<V, double>)
                 WriteNumber(out, v);
             else if constexpr (std::is_same_v<V, std::string>)
-                WriteJsonString(out, Cp1251ToUtf8(v));
+                WriteJsonString(out, text::Cp1251ToUtf8(v));
             else
                 out << v;
         },
@@ -112,10 +112,10 @@ int RunDump(Args args) {
         std::cerr << "usage: rirtool dump FILE\n";
         return kExitUsage;
     }
-    ToolDocument document;
-    if (!document.load(args[0])) return kExitFailed;
+    editor::Document document;
+    if (!OpenOrReport(document, args[0])) return kExitFailed;
     // A load leaves every filter cleared, so each table shows all its rows.
-    WriteTables(std::cout, document.db);
+    WriteTables(std::cout, document.db());
     return kExitOk;
 }
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/tool_document.h"
+#include "cli/document_io.h"
 
 namespace zalvon::cli {
 
@@ -14,14 +14,15 @@ int RunInfo(Args args) {
         return kExitUsage;
     }
     const std::string& path = args[0];
-    ToolDocument document;
-    const bool accepted = document.load(path);
+    editor::Document document;
+    settingsfile::LoadResult result;
+    const bool accepted = OpenOrReport(document, path, &result);
     std::cout << "File: " << path << '\n';
     // A file that could not be opened has no size to show; any other load has read it.
-    const bool opened = accepted || document.messages.refused || document.rir.LoadedSize > 0;
-    if (opened) std::cout << "Size: " << document.rir.LoadedSize << " bytes\n";
+    const bool opened = accepted || !result.accepted() || document.rir().LoadedSize > 0;
+    if (opened) std::cout << "Size: " << document.rir().LoadedSize << " bytes\n";
     std::cout << "Status: " << (accepted ? "accepted" : "refused") << '\n';
-    for (channeldb::Table* table : document.db.dataTables()) {
+    for (channeldb::Table* table : document.db().dataTables()) {
         const int rows = table->recordCount();
         std::cout << table->name() << ": " << rows << (rows == 1 ? " row\n" : " rows\n");
     }

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/tool_document.h"
+#include "cli/document_io.h"
 
 namespace zalvon::cli {
 
@@ -13,11 +13,12 @@ int RunResave(Args args) {
         std::cerr << "usage: rirtool resave IN [IN ...] OUT\n";
         return kExitUsage;
     }
-    ToolDocument document;
+    editor::Document document;
     for (const std::string& in : args.first(args.size() - 1))
-        if (!document.load(in)) return kExitFailed;  // a refused input never makes an output
+        if (!OpenOrReport(document, in))
+            return kExitFailed;  // a refused input never makes an output
     const std::string& out = args.back();
-    if (!document.saveAs(out)) return kExitFailed;
+    if (!SaveAsOrReport(document, out)) return kExitFailed;
     std::cout << out << ": saved\n";
     return kExitOk;
 }

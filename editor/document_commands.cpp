@@ -1,30 +1,11 @@
 #include "editor/document_commands.h"
 
-#include "editor/document_sequences.h"
-
 namespace zalvon::editor {
 namespace {
 
 std::string captionWith(const std::string& fileName) {
     return std::string(kWindowCaption) + " [" + fileName + "]";
 }
-
-// Puts the current file name back when the scope ends, unless told to keep the new one.
-class FileNameRestored {
-  public:
-    explicit FileNameRestored(settingsfile::CRir& rir) : rir_(rir), saved_(rir.FileName) {}
-    ~FileNameRestored() {
-        if (!keep_) rir_.FileName = saved_;
-    }
-    FileNameRestored(const FileNameRestored&) = delete;
-    FileNameRestored& operator=(const FileNameRestored&) = delete;
-    void keepNewName() { keep_ = true; }
-
-  private:
-    settingsfile::CRir& rir_;
-    std::string saved_;
-    bool keep_ = false;
-};
 
 }  // namespace
 
@@ -49,12 +30,16 @@ std::vector<std::string> RemovableDriveCaptions(const std::vector<DriveRoot>& ro
     return captions;
 }
 
+DocumentCommands::DocumentCommands(Document& document, WindowPort& window)
+    : document_(document), window_(window) {}
+
 void DocumentCommands::OpenSettingsFile(const std::string& path) {
     window_.setActivePage(ServicePage::TV);
     window_.setFilterChecked(false);
-    LoadSequence(db_, rir_, path);
+    const settingsfile::LoadResult result = document_.open(path);
+    if (!result.accepted()) window_.showMessage(settingsfile::kRirErrorMessage);
     // A refused file leaves the previous name in place, and the caption says so.
-    window_.setCaption(captionWith(rir_.FileName));
+    window_.setCaption(captionWith(document_.fileName()));
     for (auto control :
          {WindowControl::SaveItem, WindowControl::SaveAsItem, WindowControl::PageControl1,
           WindowControl::FilterItem, WindowControl::TBXSubmenuItem3}) {
@@ -62,45 +47,58 @@ void DocumentCommands::OpenSettingsFile(const std::string& path) {
     }
 }
 
-void DocumentCommands::TBXItem1Click() {
+void DocumentCommands::open() {
+    if (!mayDiscardChanges()) return;
     if (const auto path = window_.askOpenPath()) OpenSettingsFile(*path);
 }
 
-void DocumentCommands::SaveItemClick() {
-    // Without its working buffer the save writes nothing and says nothing.
-    save();
-}
-
-int DocumentCommands::save() {
+bool DocumentCommands::save() {
+    // Changes made before any file was opened have no name to go to yet.
+    if (document_.fileName().empty()) return saveAs();
     window_.setFilterChecked(false);
     window_.setActivePage(ServicePage::TV);
-    return SaveSequence(db_, rir_);
+    return document_.save();
 }
 
-void DocumentCommands::SaveAsItemClick() {
+bool DocumentCommands::saveAs() {
     const auto path = window_.askSavePath();
-    if (!path) return;
-    FileNameRestored previousName(rir_);
-    rir_.FileName = *path;
-    save();
-    previousName.keepNewName();
-    window_.setCaption(captionWith(*path));
+    if (!path) return false;
+    window_.setFilterChecked(false);
+    window_.setActivePage(ServicePage::TV);
+    const bool written = document_.saveAs(*path);
+    // Without its working buffer the save writes nothing and says nothing.
+    if (written) window_.setCaption(captionWith(*path));
+    return written;
 }
 
-std::vector<std::string> DocumentCommands::TBXSubmenuItem3Popup() {
+std::vector<std::string> DocumentCommands::driveCaptions() {
     return RemovableDriveCaptions(window_.driveRoots());
 }
 
-void DocumentCommands::SaveInFleshItemClick(const std::string& caption) {
+void DocumentCommands::saveToDrive(const std::string& caption) {
     const std::string target = caption + DatedFileName(window_.today());
-    int result = settingsfile::kRirOk;
-    {
-        FileNameRestored previousName(rir_);
-        rir_.FileName = target;
-        result = save();
-    }
+    window_.setFilterChecked(false);
+    window_.setActivePage(ServicePage::TV);
     // Only a file that was written is announced.
-    if (result == settingsfile::kRirOk) window_.showMessage("File is saved in " + target);
+    if (document_.saveCopy(target)) window_.showMessage("File is saved in " + target);
+}
+
+bool DocumentCommands::mayDiscardChanges() {
+    if (!document_.modified()) return true;
+    switch (window_.askSaveChanges()) {
+        case UnsavedChoice::Save:
+            return save();
+        case UnsavedChoice::Discard:
+            return true;
+        case UnsavedChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+void DocumentCommands::showHistory() {
+    window_.setModifiedMarker(document_.modified());
+    window_.showUndoRedo(document_.undoName(), document_.redoName());
 }
 
 }  // namespace zalvon::editor

@@ -1,15 +1,16 @@
 #pragma once
 
-// Open, Save, Save As and save to a removable drive, with the caption and the enabled
-// state of the commands kept in step. Errors of the file system and of zlib propagate to
-// the window's standard error display after every view has been re-attached.
+// Open, Save, Save As and save to a removable drive as the window offers them: the dialogs,
+// the question before unsaved changes are lost, the caption with its modified marker, the
+// Undo and Redo items and the enabled state of the commands. The data work is the
+// Document's. Errors of the file system and of zlib propagate to the window's standard
+// error display after every view has been re-attached.
 
 #include <string>
 #include <vector>
 
-#include "channeldb/channel_tables.h"
+#include "editor/document.h"
 #include "editor/window_port.h"
-#include "settingsfile/rir.h"
 
 namespace zalvon::editor {
 
@@ -22,25 +23,30 @@ std::string DatedFileName(const LocalDate& date);
 std::vector<std::string> RemovableDriveCaptions(const std::vector<DriveRoot>& roots);
 
 class DocumentCommands {
-  public:
-    DocumentCommands(channeldb::TDM_7xx& db, settingsfile::CRir& rir, WindowPort& window)
-        : db_(db), rir_(rir), window_(window) {}
+public:
+    DocumentCommands(Document& document, WindowPort& window);
 
     void OpenSettingsFile(const std::string& path);
-    void TBXItem1Click();
-    void SaveItemClick();
-    void SaveAsItemClick();
-    // Rebuilds the drive submenu: the captions of its items, in order.
-    std::vector<std::string> TBXSubmenuItem3Popup();
+    // Asks about unsaved changes, then for the file to open.
+    void open();
+    // Saves under the current name (asks for one when there is none yet); false when nothing
+    // was written: the dialog was cancelled, or the working buffer could not be had.
+    bool save();
+    bool saveAs();
+    // The drive submenu's captions, in order.
+    std::vector<std::string> driveCaptions();
     // `caption` is the clicked drive item's caption (a root folder with trailing separator).
-    void SaveInFleshItemClick(const std::string& caption);
+    void saveToDrive(const std::string& caption);
+    // Before unsaved changes would be lost: true when the window may go on (nothing was
+    // changed, the user discarded the changes, or saved them); false when the user cancelled
+    // or the save did not happen.
+    bool mayDiscardChanges();
 
-  private:
-    // The Save command's steps; returns the settings file's result.
-    int save();
+    // The caption's modified marker and the Undo and Redo items, from the document.
+    void showHistory();
 
-    channeldb::TDM_7xx& db_;
-    settingsfile::CRir& rir_;
+private:
+    Document& document_;
     WindowPort& window_;
 };
 

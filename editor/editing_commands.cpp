@@ -14,63 +14,65 @@ constexpr std::int32_t kTv = 1;
 
 }  // namespace
 
-void EditingCommands::TBXItem16Click() {
+void EditingCommands::addSatellite() {
     db_.SatelliteTable.append();
     db_.SatelliteTable.post();
 }
 
-void EditingCommands::TBXItem7Click() {
+void EditingCommands::addTransponder() {
     db_.TrTable.append();
     db_.TrTable.post();
 }
 
-void EditingCommands::TBXItem12Click() {
+void EditingCommands::addChannel() {
     db_.ServiceTable.append();
     // Without a type the channel would match neither type filter and never be saved.
     db_.ServiceTable.setInt(channeldb::SvcField::TypCh,
-                            window_.activePage() == ServicePage::Radio ? kRadio : kTv);
+                            view_.activePage() == ServicePage::Radio ? kRadio : kTv);
     db_.ServiceTable.post();
 }
 
-void EditingCommands::TBXItem18Click() {
+void EditingCommands::clearLnb() {
     if (db_.SatelliteTable.isEmpty()) return;
     db_.SatelliteTable.edit();
     db_.SatelliteTable.setInt(channeldb::SatField::Lnb_Index, 255);
     db_.SatelliteTable.post();
 }
 
-void EditingCommands::TBXItem2Click() { db_.ServiceTable.remove(); }
+void EditingCommands::deleteChannel() { db_.ServiceTable.remove(); }
 
-void EditingCommands::TBXItem5Click() {
+void EditingCommands::deleteTransponder() {
     if (db_.TrTable.isEmpty()) return;
     ViewsDetached detached(db_);
     db_.DeleteServicesWhere("TpIdx=" + CurrentCodeText(db_.TrTable));
     db_.TrTable.remove();
-    if (window_.filterChecked()) {
+    if (view_.filterChecked()) {
         filters_.ApplyTransponderFilter();
     } else {
-        filters_.PageControl1Change();
+        filters_.applyTabFilter();
     }
 }
 
-void EditingCommands::TBXItem17Click() {
+void EditingCommands::deleteSatellite() {
     if (db_.SatelliteTable.isEmpty()) return;
     ViewsDetached detached(db_);
     const std::string satellite = CurrentCodeText(db_.SatelliteTable);
     db_.DeleteTranspondersWhere("SatIdx=" + satellite);
     db_.DeleteServicesWhere("SatIdx=" + satellite);
     db_.SatelliteTable.remove();
-    if (window_.filterChecked()) {
+    if (view_.filterChecked()) {
         filters_.ApplySatelliteFilter();
     } else {
         db_.TrTable.setFilterText("");
-        filters_.PageControl1Change();
+        filters_.applyTabFilter();
     }
 }
 
-void EditingCommands::TBXItem4Click() { deleteChannelsOf(db_.SatelliteTable, "SatIdx="); }
+void EditingCommands::deleteChannelsOfSatellite() {
+    deleteChannelsOf(db_.SatelliteTable, "SatIdx=");
+}
 
-void EditingCommands::TBXItem19Click() { deleteChannelsOf(db_.TrTable, "TpIdx="); }
+void EditingCommands::deleteChannelsOfTransponder() { deleteChannelsOf(db_.TrTable, "TpIdx="); }
 
 void EditingCommands::deleteChannelsOf(channeldb::Table& owner, std::string_view linkPrefix) {
     if (owner.isEmpty()) return;
@@ -78,7 +80,7 @@ void EditingCommands::deleteChannelsOf(channeldb::Table& owner, std::string_view
     db_.DeleteServicesWhere(std::string(linkPrefix) + CurrentCodeText(owner));
     // With "Фильтр" checked the list keeps the delete's own filter, now showing nothing,
     // just as the satellite or transponder filter would.
-    if (!window_.filterChecked()) filters_.PageControl1Change();
+    if (!view_.filterChecked()) filters_.applyTabFilter();
 }
 
 }  // namespace zalvon::editor

@@ -8,30 +8,30 @@
 
 #include "channeldb/channel_tables.h"
 #include "editor/view_filters.h"
-#include "editor/window_port.h"
+#include "editor/view_state.h"
 
 namespace zalvon::editor {
 
 class EditingCommands {
-  public:
-    EditingCommands(channeldb::TDM_7xx& db, WindowPort& window, ViewFilters& filters)
-        : db_(db), window_(window), filters_(filters) {}
+public:
+    EditingCommands(channeldb::TDM_7xx& db, const ViewState& view, ViewFilters& filters)
+        : db_(db), view_(view), filters_(filters) {}
 
-    void TBXItem16Click();  // "Добавить спутник"
-    void TBXItem7Click();   // "Добавить транспондер"
-    void TBXItem12Click();  // "Добавить канал"
-    void TBXItem18Click();  // "Clear LNB"
-    void TBXItem2Click();   // "Удалить канал"
-    void TBXItem5Click();   // "Удалить транспондер"
-    void TBXItem17Click();  // "Удалить спутник"
-    void TBXItem4Click();   // "Удалить каналы" of the current satellite
-    void TBXItem19Click();  // "Удалить каналы" of the current transponder
+    void addSatellite();                 // "Добавить спутник"
+    void addTransponder();               // "Добавить транспондер"
+    void addChannel();                   // "Добавить канал"
+    void clearLnb();                     // "Clear LNB"
+    void deleteChannel();                // "Удалить канал"
+    void deleteTransponder();            // "Удалить транспондер"
+    void deleteSatellite();              // "Удалить спутник"
+    void deleteChannelsOfSatellite();    // "Удалить каналы" of the satellite menu
+    void deleteChannelsOfTransponder();  // "Удалить каналы" of the transponder menu
 
-  private:
+private:
     void deleteChannelsOf(channeldb::Table& owner, std::string_view linkPrefix);
 
     channeldb::TDM_7xx& db_;
-    WindowPort& window_;
+    const ViewState& view_;
     ViewFilters& filters_;
 };
 

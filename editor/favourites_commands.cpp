@@ -24,7 +24,7 @@ std::uint32_t favouriteMask(const channeldb::Table& services) {
 // Lets every row of a table through for the scope, so that rows its filter hides can be
 // located; then sets the filter again and keeps the row that was current at the end.
 class FilterLifted {
-  public:
+public:
     explicit FilterLifted(channeldb::Table& table) : table_(table), text_(table.filterText()) {
         table_.disableControls();
         if (!text_.empty()) table_.setFilterText("");
@@ -40,7 +40,7 @@ class FilterLifted {
     FilterLifted(const FilterLifted&) = delete;
     FilterLifted& operator=(const FilterLifted&) = delete;
 
-  private:
+private:
     channeldb::Table& table_;
     std::string text_;
 };
@@ -59,7 +59,7 @@ void moveNextTo(channeldb::Table& table, std::int32_t moved, std::int32_t anchor
 
 }  // namespace
 
-std::vector<FavouriteGroupItem> FavouritesCommands::TBXSubmenuItem2Popup() {
+std::vector<FavouriteGroupItem> FavouritesCommands::groupItems() {
     const std::uint32_t mask = favouriteMask(db_.ServiceTable);
     std::vector<FavouriteGroupItem> items;
     channeldb::Table& groups = db_.GroupFavTable;
@@ -71,7 +71,7 @@ std::vector<FavouriteGroupItem> FavouritesCommands::TBXSubmenuItem2Popup() {
     return items;
 }
 
-void FavouritesCommands::GrFavItemClick(std::int32_t groupCode) {
+void FavouritesCommands::addToGroup(std::int32_t groupCode) {
     // A group without a counter and a mask bit could not be saved: its member would be
     // gone after the next load.
     if (!isGroupSlot(groupCode) || db_.ServiceTable.isEmpty()) return;
@@ -92,16 +92,16 @@ void FavouritesCommands::GrFavItemClick(std::int32_t groupCode) {
     db_.ServiceTable.post();
 }
 
-void FavouritesCommands::TBXItem6Click() {
+void FavouritesCommands::deleteFavourite() {
     if (db_.FavTable.isEmpty()) return;
     const std::int32_t group = db_.FavTable.asInt(GroupFav_Code);
     if (isGroupSlot(group)) --rir_.FavCounters[static_cast<std::size_t>(group)];
     db_.FavTable.remove();
 }
 
-void FavouritesCommands::UPItemClick() { moveCurrentFavourite(Side::Before); }
+void FavouritesCommands::moveUp() { moveCurrentFavourite(Side::Before); }
 
-void FavouritesCommands::DownItemClick() { moveCurrentFavourite(Side::After); }
+void FavouritesCommands::moveDown() { moveCurrentFavourite(Side::After); }
 
 void FavouritesCommands::moveCurrentFavourite(Side side) {
     channeldb::Table& favourites = db_.FavTable;

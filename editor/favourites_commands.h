@@ -21,16 +21,17 @@ struct FavouriteGroupItem {
 };
 
 class FavouritesCommands {
-  public:
+public:
     FavouritesCommands(channeldb::TDM_7xx& db, settingsfile::CRir& rir) : db_(db), rir_(rir) {}
 
-    std::vector<FavouriteGroupItem> TBXSubmenuItem2Popup();
-    void GrFavItemClick(std::int32_t groupCode);
-    void TBXItem6Click();  // "Удалить фаворит"
-    void UPItemClick();
-    void DownItemClick();
+    // The items of "Добавить в группу фаворитов" for the current service.
+    std::vector<FavouriteGroupItem> groupItems();
+    void addToGroup(std::int32_t groupCode);
+    void deleteFavourite();  // "Удалить фаворит"
+    void moveUp();
+    void moveDown();
 
-  private:
+private:
     enum class Side { Before, After };
     void moveCurrentFavourite(Side side);
     void renumberView();

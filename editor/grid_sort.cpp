@@ -42,7 +42,7 @@ channeldb::Table& GridSort::tableOf(SortableGrid grid) const {
     return db_.ServiceTable;
 }
 
-void GridSort::TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column) {
+void GridSort::clickTitle(SortableGrid grid, channeldb::FieldIndex column) {
     GridMarks& marks = grids_[gridIndex(grid)];
     if (column < 0 || static_cast<std::size_t>(column) >= marks.marks.size()) return;
     bool& descending = descending_[slotOf(grid)];

@@ -15,11 +15,11 @@ namespace zalvon::editor {
 enum class SortMark { None, Up, Down };
 
 class GridSort {
-  public:
+public:
     GridSort(channeldb::TDM_7xx& db, WindowPort& window);
 
     // `column` is the field index of the clicked column in the grid's table.
-    void TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column);
+    void clickTitle(SortableGrid grid, channeldb::FieldIndex column);
 
     SortMark sortMark(SortableGrid grid, channeldb::FieldIndex column) const;
     // The marked columns of `grid` in the order they were marked.
@@ -28,7 +28,7 @@ class GridSort {
 
     channeldb::Table& tableOf(SortableGrid grid) const;
 
-  private:
+private:
     struct GridMarks {
         std::vector<channeldb::FieldIndex> columns;  // in marking order
         std::vector<SortMark> marks;                 // by field index

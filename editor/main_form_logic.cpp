@@ -2,17 +2,21 @@
 
 namespace zalvon::editor {
 
-MainFormLogic::MainFormLogic(channeldb::TDM_7xx& db, settingsfile::CRir& rir, WindowPort& window)
-    : db_(db),
-      documents_(db, rir, window),
-      filters_(db, window),
-      sort_(db, window),
-      numbers_(db, window),
-      editing_(db, window, filters_),
-      favourites_(db, rir) {
-    db_.setObserver(&window);
+MainFormLogic::MainFormLogic(Document& document, WindowPort& window)
+    : document_(document),
+      documents_(document, window),
+      sort_(document.db(), window),
+      numbers_(document, window) {
+    document_.setView(&window);
+    document_.db().setObserver(&window);
+    document_.setOnChange([this] { documents_.showHistory(); });
+    documents_.showHistory();
 }
 
-MainFormLogic::~MainFormLogic() { db_.setObserver(nullptr); }
+MainFormLogic::~MainFormLogic() {
+    document_.setOnChange({});
+    document_.db().setObserver(nullptr);
+    document_.setView(nullptr);
+}
 
 }  // namespace zalvon::editor

@@ -1,10 +1,11 @@
 #pragma once
 
-// The main window's logic in one object: the window holds a MainFormLogic and forwards its
-// events to the handlers below, named after the control and the event. Errors raised by a
-// handler (file system, zlib, the table facility, a number box text that is not a whole
-// number) propagate to the window, which shows e.what() in its standard error display;
-// every view is re-attached and notifying again by then.
+// The one place that maps the main window's events onto the editor: the window holds a
+// MainFormLogic and forwards its events to the handlers below, named after the control and
+// the event; each is a one-line forwarder to a command named for what it does. Errors raised
+// by a handler (file system, zlib, the table facility, a number box text that is not a whole
+// number) propagate to the window, which shows e.what() in its standard error display; every
+// view is re-attached and notifying again by then.
 
 #include <cstdint>
 #include <string>
@@ -12,90 +13,89 @@
 
 #include "channeldb/channel_tables.h"
 #include "editor/bold_rows.h"
+#include "editor/document.h"
 #include "editor/document_commands.h"
-#include "editor/editing_commands.h"
 #include "editor/favourites_commands.h"
 #include "editor/grid_sort.h"
 #include "editor/row_moves.h"
 #include "editor/view_filters.h"
 #include "editor/window_port.h"
-#include "settingsfile/rir.h"
 
 namespace zalvon::editor {
 
 class MainFormLogic {
-  public:
-    // Makes `window` the observer of the rules' numbers for the logic's lifetime.
-    MainFormLogic(channeldb::TDM_7xx& db, settingsfile::CRir& rir, WindowPort& window);
+public:
+    // Makes `window` the document's view and the observer of the rules' numbers, and keeps
+    // its caption marker and Undo and Redo items in step, for the logic's lifetime.
+    MainFormLogic(Document& document, WindowPort& window);
     ~MainFormLogic();
     MainFormLogic(const MainFormLogic&) = delete;
     MainFormLogic& operator=(const MainFormLogic&) = delete;
 
+    Document& document() { return document_; }
+
     // Document commands.
     void OpenSettingsFile(const std::string& path) { documents_.OpenSettingsFile(path); }
-    void TBXItem1Click() { documents_.TBXItem1Click(); }
-    void SaveItemClick() { documents_.SaveItemClick(); }
-    void SaveAsItemClick() { documents_.SaveAsItemClick(); }
-    std::vector<std::string> TBXSubmenuItem3Popup() { return documents_.TBXSubmenuItem3Popup(); }
-    void SaveInFleshItemClick(const std::string& caption) {
-        documents_.SaveInFleshItemClick(caption);
-    }
+    void TBXItem1Click() { documents_.open(); }
+    void SaveItemClick() { documents_.save(); }
+    void SaveAsItemClick() { documents_.saveAs(); }
+    std::vector<std::string> TBXSubmenuItem3Popup() { return documents_.driveCaptions(); }
+    void SaveInFleshItemClick(const std::string& caption) { documents_.saveToDrive(caption); }
+    // Closing the window or the tray's "Закрыть": false keeps the window open.
+    bool FormCloseQuery() { return documents_.mayDiscardChanges(); }
+    void UndoItemClick() { document_.undo(); }
+    void RedoItemClick() { document_.redo(); }
 
     // Views and navigation.
-    void PageControl1Change() { filters_.PageControl1Change(); }
-    void FilterItemClick() { filters_.FilterItemClick(); }
-    void ApplySatelliteFilter() { filters_.ApplySatelliteFilter(); }
-    void ApplyTransponderFilter() { filters_.ApplyTransponderFilter(); }
-    void ApplyFavouritesFilter() { filters_.ApplyFavouritesFilter(); }
-    void SatDBGridMouseDown() { filters_.ApplySatelliteFilter(); }
-    void SatDBGridKeyDown() { filters_.ApplySatelliteFilter(); }
-    void TpDBGridMouseDown() { filters_.ApplyTransponderFilter(); }
-    void TpDBGridKeyDown() { filters_.ApplyTransponderFilter(); }
-    void DBGridEh6MouseDown() { filters_.ApplyFavouritesFilter(); }
-    void DBGridEh6KeyUp() { filters_.ApplyFavouritesFilter(); }
-    void glPageControl2Change() { filters_.ApplyFavouritesFilter(); }
+    void PageControl1Change() { filters().applyTabFilter(); }
+    void FilterItemClick() { filters().applyFilterCheck(); }
+    void SatDBGridMouseDown() { filters().ApplySatelliteFilter(); }
+    void SatDBGridKeyDown() { filters().ApplySatelliteFilter(); }
+    void TpDBGridMouseDown() { filters().ApplyTransponderFilter(); }
+    void TpDBGridKeyDown() { filters().ApplyTransponderFilter(); }
+    void DBGridEh6MouseDown() { filters().ApplyFavouritesFilter(); }
+    void DBGridEh6KeyUp() { filters().ApplyFavouritesFilter(); }
+    void glPageControl2Change() { filters().ApplyFavouritesFilter(); }
 
     void TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column) {
-        sort_.TpDBGridTitleClick(grid, column);
+        sort_.clickTitle(grid, column);
     }
     const GridSort& sortState() const { return sort_; }
 
-    void MoveRowToPosition(channeldb::Table& table, int n) { editor::MoveRowToPosition(table, n); }
-    void TBXSpinEditItem1Change(const std::string& text) { numbers_.TBXSpinEditItem1Change(text); }
-    void TBXSpinEditItem3Change(const std::string& text) { numbers_.TBXSpinEditItem3Change(text); }
-    void TBXSpinEditItem4Change(const std::string& text) { numbers_.TBXSpinEditItem4Change(text); }
+    void TBXSpinEditItem1Change(const std::string& text) { numbers_.moveChannelTo(text); }
+    void TBXSpinEditItem3Change(const std::string& text) { numbers_.moveSatelliteTo(text); }
+    void TBXSpinEditItem4Change(const std::string& text) { numbers_.moveTransponderTo(text); }
 
     // Bold rows: see bold_rows.h (IsBoldServiceRow, IsBoldSatelliteRow, IsBoldLnbRow,
     // IsBoldTransponderRow), pure functions of the row being drawn.
 
     // Editing commands.
-    void TBXItem16Click() { editing_.TBXItem16Click(); }
-    void TBXItem7Click() { editing_.TBXItem7Click(); }
-    void TBXItem12Click() { editing_.TBXItem12Click(); }
-    void TBXItem18Click() { editing_.TBXItem18Click(); }
-    void TBXItem2Click() { editing_.TBXItem2Click(); }
-    void TBXItem5Click() { editing_.TBXItem5Click(); }
-    void TBXItem17Click() { editing_.TBXItem17Click(); }
-    void TBXItem4Click() { editing_.TBXItem4Click(); }
-    void TBXItem19Click() { editing_.TBXItem19Click(); }
+    void TBXItem16Click() { document_.addSatellite(); }
+    void TBXItem7Click() { document_.addTransponder(); }
+    void TBXItem12Click() { document_.addChannel(); }
+    void TBXItem18Click() { document_.clearLnb(); }
+    void TBXItem2Click() { document_.deleteChannel(); }
+    void TBXItem5Click() { document_.deleteTransponder(); }
+    void TBXItem17Click() { document_.deleteSatellite(); }
+    void TBXItem4Click() { document_.deleteChannelsOfSatellite(); }
+    void TBXItem19Click() { document_.deleteChannelsOfTransponder(); }
 
     // Favourites.
     std::vector<FavouriteGroupItem> TBXSubmenuItem2Popup() {
-        return favourites_.TBXSubmenuItem2Popup();
+        return document_.favouriteGroupItems();
     }
-    void GrFavItemClick(std::int32_t groupCode) { favourites_.GrFavItemClick(groupCode); }
-    void TBXItem6Click() { favourites_.TBXItem6Click(); }
-    void UPItemClick() { favourites_.UPItemClick(); }
-    void DownItemClick() { favourites_.DownItemClick(); }
+    void GrFavItemClick(std::int32_t groupCode) { document_.addToGroup(groupCode); }
+    void TBXItem6Click() { document_.deleteFavourite(); }
+    void UPItemClick() { document_.moveFavouriteUp(); }
+    void DownItemClick() { document_.moveFavouriteDown(); }
 
-  private:
-    channeldb::TDM_7xx& db_;
+private:
+    ViewFilters& filters() { return document_.filters(); }
+
+    Document& document_;
     DocumentCommands documents_;
-    ViewFilters filters_;
     GridSort sort_;
     NumberBoxes numbers_;
-    EditingCommands editing_;
-    FavouritesCommands favourites_;
 };
 
 }  // namespace zalvon::editor

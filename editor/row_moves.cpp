@@ -28,16 +28,16 @@ int ParseWholeNumber(const std::string& text) {
     return value;
 }
 
-void NumberBoxes::TBXSpinEditItem1Change(const std::string& text) {
-    jump(db_.ServiceTable, channeldb::NumberBox::Channel, text);
+void NumberBoxes::moveChannelTo(const std::string& text) {
+    jump(document_.db().ServiceTable, channeldb::NumberBox::Channel, text);
 }
 
-void NumberBoxes::TBXSpinEditItem3Change(const std::string& text) {
-    jump(db_.SatelliteTable, channeldb::NumberBox::Satellite, text);
+void NumberBoxes::moveSatelliteTo(const std::string& text) {
+    jump(document_.db().SatelliteTable, channeldb::NumberBox::Satellite, text);
 }
 
-void NumberBoxes::TBXSpinEditItem4Change(const std::string& text) {
-    jump(db_.TrTable, channeldb::NumberBox::Transponder, text);
+void NumberBoxes::moveTransponderTo(const std::string& text) {
+    jump(document_.db().TrTable, channeldb::NumberBox::Transponder, text);
 }
 
 void NumberBoxes::jump(channeldb::Table& table, channeldb::NumberBox box, const std::string& text) {
@@ -46,7 +46,7 @@ void NumberBoxes::jump(channeldb::Table& table, channeldb::NumberBox box, const 
     const int position = ParseWholeNumber(text);
     if (!table.hasCurrentRow()) return;
     const std::int32_t code = CurrentCode(table);
-    MoveRowToPosition(table, position);
+    document_.moveRowToPosition(table, position);
     table.refresh();
     table.locate(kCodeField, code);
 }

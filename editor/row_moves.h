@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channeldb/channel_tables.h"
+#include "editor/document.h"
 #include "editor/window_port.h"
 
 namespace zalvon::editor {
@@ -19,20 +20,18 @@ void MoveRowToPosition(channeldb::Table& table, int n);
 int ParseWholeNumber(const std::string& text);
 
 class NumberBoxes {
-  public:
-    NumberBoxes(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {}
+public:
+    NumberBoxes(Document& document, WindowPort& window) : document_(document), window_(window) {}
 
-    // Either channel number box (TV or radio tab).
-    void TBXSpinEditItem1Change(const std::string& text);
-    // The satellite number box.
-    void TBXSpinEditItem3Change(const std::string& text);
-    // The transponder number box.
-    void TBXSpinEditItem4Change(const std::string& text);
+    // The user typed `text` into either channel number box (TV or radio tab).
+    void moveChannelTo(const std::string& text);
+    void moveSatelliteTo(const std::string& text);
+    void moveTransponderTo(const std::string& text);
 
-  private:
+private:
     void jump(channeldb::Table& table, channeldb::NumberBox box, const std::string& text);
 
-    channeldb::TDM_7xx& db_;
+    Document& document_;
     WindowPort& window_;
 };
 

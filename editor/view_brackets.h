@@ -9,19 +9,19 @@ namespace zalvon::editor {
 
 // DetachAllViews now, AttachAllViews at the end of the scope.
 class ViewsDetached {
-  public:
+public:
     explicit ViewsDetached(channeldb::TDM_7xx& db) : db_(db) { db_.DetachAllViews(); }
     ~ViewsDetached() { db_.AttachAllViews(); }
     ViewsDetached(const ViewsDetached&) = delete;
     ViewsDetached& operator=(const ViewsDetached&) = delete;
 
-  private:
+private:
     channeldb::TDM_7xx& db_;
 };
 
 // Stops a table notifying its views until the end of the scope.
 class NotificationsStopped {
-  public:
+public:
     explicit NotificationsStopped(channeldb::Table& table) : table_(table) {
         table_.disableControls();
     }
@@ -29,7 +29,7 @@ class NotificationsStopped {
     NotificationsStopped(const NotificationsStopped&) = delete;
     NotificationsStopped& operator=(const NotificationsStopped&) = delete;
 
-  private:
+private:
     channeldb::Table& table_;
 };
 

@@ -11,8 +11,8 @@ constexpr std::int32_t kNoGroup = -1;
 
 }  // namespace
 
-void ViewFilters::PageControl1Change() {
-    switch (window_.activePage()) {
+void ViewFilters::applyTabFilter() {
+    switch (view_.activePage()) {
         case ServicePage::TV:
             db_.ServiceTable.setFilterText("TypCh=1");
             break;
@@ -26,8 +26,8 @@ void ViewFilters::PageControl1Change() {
     }
 }
 
-void ViewFilters::FilterItemClick() {
-    if (window_.filterChecked()) {
+void ViewFilters::applyFilterCheck() {
+    if (view_.filterChecked()) {
         ApplySatelliteFilter();
     } else {
         db_.ClearAllFilters();
@@ -35,12 +35,12 @@ void ViewFilters::FilterItemClick() {
 }
 
 void ViewFilters::ApplySatelliteFilter() {
-    if (!window_.filterChecked() || db_.SatelliteTable.isEmpty()) return;
+    if (!view_.filterChecked() || db_.SatelliteTable.isEmpty()) return;
     NotificationsStopped quietTransponders(db_.TrTable);
     NotificationsStopped quietServices(db_.ServiceTable);
     const std::string satellite = CurrentCodeText(db_.SatelliteTable);
     db_.TrTable.setFilterText("SatIdx=" + satellite);
-    switch (window_.activePage()) {
+    switch (view_.activePage()) {
         case ServicePage::Favourites:
             db_.ServiceTable.setFilterText("");
             break;
@@ -54,8 +54,8 @@ void ViewFilters::ApplySatelliteFilter() {
 }
 
 void ViewFilters::ApplyTransponderFilter() {
-    if (!window_.filterChecked() || db_.TrTable.isEmpty()) return;
-    const ServicePage page = window_.activePage();
+    if (!view_.filterChecked() || db_.TrTable.isEmpty()) return;
+    const ServicePage page = view_.activePage();
     if (page == ServicePage::Favourites) {
         db_.ServiceTable.setFilterText("");
         return;
@@ -69,7 +69,7 @@ void ViewFilters::ApplyFavouritesFilter() {
     const std::int32_t group =
         db_.GroupFavTable.isEmpty() ? kNoGroup : CurrentCode(db_.GroupFavTable);
     const char* type =
-        window_.activeFavouritesTab() == FavouritesTab::TV ? " and TypCh=1" : " and TypCh=0";
+        view_.activeFavouritesTab() == FavouritesTab::TV ? " and TypCh=1" : " and TypCh=0";
     db_.FavTable.setFilterText("GroupFav_Code=" + std::to_string(group) + type);
 }
 

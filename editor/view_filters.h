@@ -6,25 +6,25 @@
 #include <string>
 
 #include "channeldb/channel_tables.h"
-#include "editor/window_port.h"
+#include "editor/view_state.h"
 
 namespace zalvon::editor {
 
 class ViewFilters {
-  public:
-    ViewFilters(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {}
+public:
+    ViewFilters(channeldb::TDM_7xx& db, const ViewState& view) : db_(db), view_(view) {}
 
     // The tab-change rule: the service type of the page, or the favourites view.
-    void PageControl1Change();
-    // "Фильтр" has already toggled its check mark.
-    void FilterItemClick();
+    void applyTabFilter();
+    // "Фильтр" has just toggled its check mark: restrict to the satellite, or lift every filter.
+    void applyFilterCheck();
     void ApplySatelliteFilter();
     void ApplyTransponderFilter();
     void ApplyFavouritesFilter();
 
-  private:
+private:
     channeldb::TDM_7xx& db_;
-    WindowPort& window_;
+    const ViewState& view_;
 };
 
 }  // namespace zalvon::editor

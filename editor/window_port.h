@@ -5,24 +5,16 @@
 // without running the window's own change handlers (no tab-change rule, no "Фильтр" click
 // rule, no number-box jump).
 //
-// The window is also where the rules show their numbers (DatabaseObserver) and where the
-// settings file shows its " Error" (RirMessages); showMessage is the window's message box
-// with an OK button for every message of the program.
+// The window is also where the rules show their numbers (DatabaseObserver).
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "channeldb/channel_tables.h"
-#include "settingsfile/rir.h"
+#include "editor/view_state.h"
 
 namespace zalvon::editor {
-
-// Pages of PageControl1, in tab order.
-enum class ServicePage { TV, Radio, Favourites };
-
-// Inner tabs of glPageControl2 on the favourites page, in tab order.
-enum class FavouritesTab { TV, Radio };
 
 // The four grids whose titles sort their table.
 enum class SortableGrid { SatDBGrid, TpDBGrid, SVC_TVGridEh, SVC_Rd_Grid };
@@ -38,30 +30,39 @@ struct DriveRoot {
     DriveType type = DriveType::Unknown;
 };
 
+// The answers to "save the changes?" before Open or closing discards them.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 struct LocalDate {
     int year = 0;   // e.g. 2007
     int month = 0;  // 1..12
     int day = 0;    // 1..31
 };
 
-class WindowPort : public channeldb::DatabaseObserver, public settingsfile::RirMessages {
-  public:
+class WindowPort : public ViewState, public channeldb::DatabaseObserver {
+public:
     ~WindowPort() override = default;
 
-    virtual ServicePage activePage() const = 0;
     virtual void setActivePage(ServicePage page) = 0;
-    virtual FavouritesTab activeFavouritesTab() const = 0;
-
-    virtual bool filterChecked() const = 0;
     virtual void setFilterChecked(bool checked) = 0;
 
+    // The caption as the desktop shows it, without the modified marker.
     virtual void setCaption(const std::string& caption) = 0;
+    // The modified marker of the caption: shown while there are unsaved changes.
+    virtual void setModifiedMarker(bool modified) = 0;
+    // The Undo and Redo items name the step they would undo or redo; an empty name disables
+    // the item.
+    virtual void showUndoRedo(const std::string& undoName, const std::string& redoName) = 0;
     virtual void setControlEnabled(WindowControl control, bool enabled) = 0;
 
     // The open and save dialogs (filter "*.rir|*.rir"; the save dialog appends the default
     // extension "rir"). nullopt when the user cancels.
     virtual std::optional<std::string> askOpenPath() = 0;
     virtual std::optional<std::string> askSavePath() = 0;
+    // Save, Discard or Cancel, asked before unsaved changes would be lost.
+    virtual UnsavedChoice askSaveChanges() = 0;
+    // The window's message box with an OK button.
+    virtual void showMessage(const std::string& text) = 0;
 
     // The system's drive roots, in the system's order, each with its type.
     virtual std::vector<DriveRoot> driveRoots() const = 0;
@@ -70,8 +71,8 @@ class WindowPort : public channeldb::DatabaseObserver, public settingsfile::RirM
     // The sort marks of `grid` changed; the window redraws its titles from SortState.
     virtual void refreshSortMarks(SortableGrid grid) = 0;
 
-    // From DatabaseObserver: showStatus (status bar value slots) and showNumber (number
-    // boxes). From RirMessages: showMessage (message box, OK only).
+    // From ViewState: activePage, activeFavouritesTab, filterChecked. From DatabaseObserver:
+    // showStatus (status bar value slots) and showNumber (number boxes).
 };
 
 }  // namespace zalvon::editor

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
-#include "cli/demo_content.h"
+#include "demo/demo_content.h"
 #include "image_builder.h"
 #include "settingsfile/chunk_container.h"
 #include "settingsfile/chunk_io.h"
@@ -22,16 +22,10 @@ using settingsfile::testing::Bytes;
 using settingsfile::testing::ChunkSpec;
 using settingsfile::testing::Storage;
 
-class SilentMessages : public settingsfile::RirMessages {
-public:
-    void showMessage(const std::string&) override {}
-};
-
-Bytes WrittenFile(const cli::DemoSize& size) {
-    SilentMessages messages;
+Bytes WrittenFile(const demo::DemoSize& size) {
     channeldb::TDM_7xx db;
-    settingsfile::CRir rir(db, messages);
-    cli::FillDemoContent(db, rir, size);
+    settingsfile::CRir rir(db);
+    demo::FillDemoContent(db, rir, size);
     rir.Reset();
     Bytes image(settingsfile::kWriteImageSize);
     image.resize(settingsfile::WriteImage(rir, image));

@@ -17,11 +17,6 @@ namespace {
 
 using namespace zalvon;
 
-class SilentMessages : public settingsfile::RirMessages {
-public:
-    void showMessage(const std::string&) override {}
-};
-
 // Saves into memory; empty when the content does not fit the image. The image is kept from
 // run to run, and only what the last save wrote is cleared again: a save clears the bodies it
 // compressed, so past its content the image is still zero.
@@ -43,9 +38,8 @@ std::span<const std::uint8_t> SaveToMemory(settingsfile::CRir& rir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SilentMessages messages;
     channeldb::TDM_7xx db;
-    settingsfile::CRir rir(db, messages);
+    settingsfile::CRir rir(db);
     try {
         rir.LoadImage(std::span(data, size));
     } catch (const std::exception&) {

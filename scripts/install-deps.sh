@@ -11,7 +11,7 @@ case "${1:-}" in
       cmake g++ ninja-build pkg-config
       zlib1g-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      clang-14 libclang-rt-14-dev
+      clang-14 libclang-rt-14-dev clang-format-14
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
       xdg-utils shared-mime-info
       file

@@ -24,8 +24,9 @@ public:
     }
     std::uint8_t u8(std::size_t offset) const { return fits(offset, 1) ? bytes_[offset] : 0; }
     std::uint16_t u16(std::size_t offset) const {
-        return fits(offset, 2) ? static_cast<std::uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8)
-                               : 0;
+        return fits(offset, 2)
+                   ? static_cast<std::uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8)
+                   : 0;
     }
     std::int16_t s16(std::size_t offset) const { return static_cast<std::int16_t>(u16(offset)); }
     std::uint32_t u32(std::size_t offset) const {

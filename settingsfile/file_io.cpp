@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <system_error>
+#include <vector>
 
 namespace zalvon::settingsfile {
 namespace {
@@ -29,6 +31,16 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         zeroPadding -= part;
     }
     file.replaceTarget();
+}
+
+bool BackUpFile(const std::string& path) {
+    if (NothingAt(path)) return false;
+    InputFile original(path);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(original.length()));
+    if (original.readAll(bytes) != bytes.size())
+        throw std::system_error(std::make_error_code(std::errc::io_error), path);
+    WriteFileAtomically(path + ".bak", bytes, 0);
+    return true;
 }
 
 }  // namespace zalvon::settingsfile

@@ -40,6 +40,8 @@ public:
 
     // Appends all of `bytes`.
     void write(std::span<const std::uint8_t> bytes);
+    // The bytes written so far.
+    std::uint64_t size() const { return size_; }
     // Brings the bytes to the disk, then puts the file in the target's place in one step; a
     // replaced target's permissions carry over.
     void replaceTarget();
@@ -48,6 +50,7 @@ private:
     std::string target_;
     std::string path_;
     std::intptr_t file_ = -1;  // as in InputFile
+    std::uint64_t size_ = 0;
     bool replaced_ = false;
 };
 
@@ -78,5 +81,14 @@ private:
 // so a failure at any point leaves the old file as it was (and no temporary file behind).
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> content,
                          std::uint64_t zeroPadding);
+
+// True only when the system says that nothing stands at `path`; any other failure to look
+// counts as something there, so that opening it reports the failure.
+bool NothingAt(const std::string& path);
+
+// Copies the file at `path`, as it is, to `path` + ".bak", replacing an older backup the same
+// atomic way; the original is only read, never renamed. False when there is no file at `path`.
+// Throws std::system_error when the file cannot be read or the backup cannot be written.
+bool BackUpFile(const std::string& path);
 
 }  // namespace zalvon::settingsfile

@@ -44,6 +44,11 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+bool NothingAt(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 InputFile::InputFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ThrowSystemError(errno, path);
@@ -94,6 +99,7 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes) {
             ThrowSystemError(errno, target_);
         }
         bytes = bytes.subspan(static_cast<std::size_t>(written));
+        size_ += static_cast<std::uint64_t>(written);
     }
 }
 

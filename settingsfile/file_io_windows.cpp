@@ -38,6 +38,12 @@ bool IsExistingFile(const std::wstring& path) {
 
 }  // namespace
 
+bool NothingAt(const std::string& path) {
+    if (GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 InputFile::InputFile(const std::string& path) {
     const HANDLE handle = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -93,6 +99,7 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes) {
         if (!WriteFile(Handle(file_), bytes.data(), ask, &written, nullptr))
             ThrowLastError(target_);
         bytes = bytes.subspan(written);
+        size_ += written;
     }
 }
 

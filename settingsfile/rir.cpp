@@ -8,7 +8,25 @@
 
 namespace zalvon::settingsfile {
 
-CRir::CRir(channeldb::TDM_7xx& db, RirMessages& messages) : db_(db), messages_(messages) {}
+namespace {
+
+std::string RefusalReason(RirResult result) {
+    switch (result) {
+        case kRirOk:
+            break;
+        case kRirNoMemory:
+            return "the file is too large to read";
+        case kRirShortRead:
+            return "the file could not be read whole";
+        case kRirNotSettings:
+            return "not a settings file";
+    }
+    return {};
+}
+
+}  // namespace
+
+CRir::CRir(channeldb::TDM_7xx& db) : db_(db) {}
 
 CRir::~CRir() = default;
 
@@ -18,14 +36,12 @@ void CRir::Reset() {
     FavCounters.fill(0);
 }
 
-void CRir::LoadFile(const std::string& path) {
+LoadResult CRir::LoadFile(const std::string& path) {
     const FileImage file = ReadWholeFile(*this, path);
-    if (file.result != kRirOk) {
-        messages_.showMessage(kRirErrorMessage);
-        return;
-    }
+    if (file.result != kRirOk) return {file.result, RefusalReason(file.result)};
     FileName = path;
     ReadImage(*this, file.bytes);
+    return {};
 }
 
 int CRir::LoadImage(std::span<const std::uint8_t> image) {

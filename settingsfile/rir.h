@@ -23,14 +23,14 @@ inline constexpr std::size_t kKeptRecordSize = 20;
 // Result codes of ReadWholeFile.
 enum RirResult : int { kRirOk = 0, kRirNoMemory = 5, kRirShortRead = 7, kRirNotSettings = 9 };
 
-// What a refused file shows, with its leading blank.
+// What the editor shows for a refused file, with its leading blank.
 inline constexpr const char* kRirErrorMessage = " Error";
 
-// How the settings file reaches the user: the window shows a message box.
-class RirMessages {
-public:
-    virtual ~RirMessages() = default;
-    virtual void showMessage(const std::string& text) = 0;
+// What a load did. A refused file leaves the tables empty and the file name unchanged.
+struct LoadResult {
+    RirResult code = kRirOk;
+    std::string reason;  // why the file was refused; empty when it was accepted
+    bool accepted() const { return code == kRirOk; }
 };
 
 // Maps indexed by a `Code` or a record index. A `Code` outside the map reads as 0 and a write
@@ -65,7 +65,7 @@ struct RirStores {
 
 class CRir {
 public:
-    CRir(channeldb::TDM_7xx& db, RirMessages& messages);
+    explicit CRir(channeldb::TDM_7xx& db);
     virtual ~CRir();
 
     std::string FileName;
@@ -80,11 +80,12 @@ public:
     channeldb::TDM_7xx& db() { return db_; }
 
     void Reset();
-    // Shows " Error" for a refused file; throws std::system_error (the system's text) when the
-    // file cannot be opened and std::runtime_error("error") for a damaged zlib stream.
-    void LoadFile(const std::string& path);
-    // Reads a whole file image already in memory: what LoadFile does after reading the file,
-    // without the file and the message. Returns kRirOk or kRirNotSettings.
+    // Returns the refusal of a file that is not a settings file or could not be read whole;
+    // throws std::system_error (the system's text) when the file cannot be opened and
+    // std::runtime_error("error") for a damaged zlib stream.
+    LoadResult LoadFile(const std::string& path);
+    // Reads a whole file image already in memory: what LoadFile does after reading the file.
+    // Returns kRirOk or kRirNotSettings.
     int LoadImage(std::span<const std::uint8_t> image);
     // Writes atomically (temporary file in the same folder, then rename). Returns 0 or 5;
     // throws std::system_error when the file cannot be written, leaving the old file intact,
@@ -93,7 +94,6 @@ public:
 
 private:
     channeldb::TDM_7xx& db_;
-    RirMessages& messages_;
 };
 
 }  // namespace zalvon::settingsfile

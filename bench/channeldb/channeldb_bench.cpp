@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/channeldb/fill_database.h"
 #include "channeldb/channel_tables.h"
@@ -93,6 +94,24 @@ void BM_MoveLastServiceToFirst(benchmark::State& state) {
     for (auto _ : state) db->ServiceTable.moveRow(services, 1);
 }
 
+// A selection of 1,000 services spread over the table, moved as one block to the top and
+// back to the bottom in turn, as a drag of the selection or ordering after a list does.
+void BM_MoveThousandServicesAsABlock(benchmark::State& state) {
+    const int services = static_cast<int>(state.range(0));
+    auto db = filledDatabase(services);
+    constexpr int kMoved = 1000;
+    std::vector<int> positions;
+    for (int i = 0; i < kMoved; ++i) positions.push_back(1 + i * (services / kMoved));
+    std::vector<int> fromTop(kMoved);
+    for (int i = 0; i < kMoved; ++i) fromTop[static_cast<std::size_t>(i)] = i + 1;
+    bool atTop = false;
+    for (auto _ : state) {
+        db->ServiceTable.moveRowsTo(atTop ? fromTop : positions, atTop ? services : 1);
+        atTop = !atTop;
+    }
+    state.SetItemsProcessed(state.iterations() * kMoved);
+}
+
 // Deleting every radio service, each with a favourite, as the satellite delete command does
 // with its views detached.
 void BM_DeleteHalfOfTheServices(benchmark::State& state) {
@@ -134,6 +153,7 @@ BENCHMARK(BM_FilterBySatelliteAndWalk)->Arg(5000)->Arg(20000)->Unit(benchmark::k
 BENCHMARK(BM_FilterByTypeAndReadAll)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortServicesByName)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveLastServiceToFirst)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveThousandServicesAsABlock)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeleteHalfOfTheServices)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DatabaseMemory)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "channeldb/channel_tables.h"
+#include "editor/document.h"
 #include "editor/main_form_logic.h"
 #include "settingsfile/chunk_kinds.h"
 #include "settingsfile/rir.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace channeldb;
 
 class SilentWindow : public WindowPort {
-  public:
+public:
     ServicePage page = ServicePage::TV;
     bool filter = true;
 
@@ -28,6 +29,9 @@ class SilentWindow : public WindowPort {
     bool filterChecked() const override { return filter; }
     void setFilterChecked(bool checked) override { filter = checked; }
     void setCaption(const std::string&) override {}
+    void setModifiedMarker(bool) override {}
+    void showUndoRedo(const std::string&, const std::string&) override {}
+    UnsavedChoice askSaveChanges() override { return UnsavedChoice::Cancel; }
     void setControlEnabled(WindowControl, bool) override {}
     std::optional<std::string> askOpenPath() override { return std::nullopt; }
     std::optional<std::string> askSavePath() override { return std::nullopt; }
@@ -78,10 +82,11 @@ struct Editor {
         db.ServiceTable.first();
     }
 
-    TDM_7xx db;
+    Document document;
+    TDM_7xx& db = document.db();
+    settingsfile::CRir& rir = document.rir();
     SilentWindow window;
-    settingsfile::CRir rir{db, window};
-    MainFormLogic logic{db, rir, window};
+    MainFormLogic logic{document, window};
 };
 
 int services(const benchmark::State& state) { return static_cast<int>(state.range(0)); }

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
-#include "cli/demo_content.h"
+#include "demo/demo_content.h"
 #include "settingsfile/byte_cursor.h"
 #include "settingsfile/chunk_container.h"
 #include "settingsfile/rir.h"
@@ -28,23 +28,17 @@ namespace {
 using namespace zalvon;
 using Bytes = std::vector<std::uint8_t>;
 
-class SilentMessages : public settingsfile::RirMessages {
-public:
-    void showMessage(const std::string&) override {}
-};
-
-cli::DemoSize Halved(cli::DemoSize size) {
+demo::DemoSize Halved(demo::DemoSize size) {
     return {size.satellites / 2, size.lnbs / 2, size.transponders / 2, size.services / 2,
             size.memberships / 2};
 }
 
 // By default 250 satellites, 67 LNBs, 8,000 transponders, 20,000 services, 16 groups with
 // 20,000 memberships, as the editor saves them.
-Bytes LargeFile(const cli::DemoSize& size = cli::kLargeDemoSize) {
-    SilentMessages messages;
+Bytes LargeFile(const demo::DemoSize& size = demo::kLargeDemoSize) {
     channeldb::TDM_7xx db;
-    settingsfile::CRir rir(db, messages);
-    cli::FillDemoContent(db, rir, size);
+    settingsfile::CRir rir(db);
+    demo::FillDemoContent(db, rir, size);
     rir.Reset();
     Bytes image(settingsfile::kWriteImageSize + 3);
     image.resize(
@@ -100,11 +94,10 @@ BENCHMARK(BM_InflateChunksAlone)->Unit(benchmark::kMillisecond);
 // Argument 1: the large file; 2: one of half its size. Loading should take twice as long for
 // twice the rows, not four times.
 void BM_LoadLargeFile(benchmark::State& state) {
-    static const Bytes half = LargeFile(Halved(cli::kLargeDemoSize));
+    static const Bytes half = LargeFile(Halved(demo::kLargeDemoSize));
     const Bytes& file = state.range(0) == 1 ? TheLargeFile() : half;
-    SilentMessages messages;
     channeldb::TDM_7xx db;
-    settingsfile::CRir rir(db, messages);
+    settingsfile::CRir rir(db);
     for (auto _ : state) {
         db.EmptyAllTables();
         rir.Reset();
@@ -133,9 +126,8 @@ BENCHMARK(BM_DeflateBodiesAlone)->Unit(benchmark::kMillisecond);
 // The save as SaveFile runs it, up to the file: a cleared 1 MiB image, the eleven writers,
 // their compression and the directory.
 void BM_SaveLargeFile(benchmark::State& state) {
-    SilentMessages messages;
     channeldb::TDM_7xx db;
-    settingsfile::CRir rir(db, messages);
+    settingsfile::CRir rir(db);
     if (rir.LoadImage(TheLargeFile()) != settingsfile::kRirOk) std::abort();
     for (auto _ : state) {
         Bytes image(settingsfile::kWriteImageSize);

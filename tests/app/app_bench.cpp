@@ -8,8 +8,8 @@
 #include "app/grid_view.h"
 #include "app/service_tab.h"
 #include "app/table_model.h"
-#include "cli/demo_content.h"
-#include "editor/document_sequences.h"
+#include "demo/demo_content.h"
+#include "editor/document.h"
 #include "window_fixture.h"
 
 using namespace zalvon::app;
@@ -17,16 +17,10 @@ using namespace zalvon::app::testing;
 
 namespace {
 
-class SilentMessages : public zalvon::settingsfile::RirMessages {
-public:
-    void showMessage(const std::string&) override {}
-};
-
 void writeLargeFile(const QString& path) {
     zalvon::channeldb::TDM_7xx db;
-    SilentMessages messages;
-    zalvon::settingsfile::CRir rir(db, messages);
-    zalvon::cli::FillDemoContent(db, rir, zalvon::cli::kLargeDemoSize);
+    zalvon::settingsfile::CRir rir(db);
+    zalvon::demo::FillDemoContent(db, rir, zalvon::demo::kLargeDemoSize);
     rir.SaveFile(QFile::encodeName(path).toStdString());
 }
 
@@ -62,11 +56,9 @@ private slots:
 
     // The same load without a window, for comparison.
     void loadWithoutWindow() {
-        zalvon::channeldb::TDM_7xx db;
-        SilentMessages messages;
-        zalvon::settingsfile::CRir rir(db, messages);
+        zalvon::editor::Document document;
         const std::string path = QFile::encodeName(large).toStdString();
-        QBENCHMARK { zalvon::editor::LoadSequence(db, rir, path); }
+        QBENCHMARK { document.open(path); }
     }
 
     void openLargeFile() {

@@ -29,11 +29,6 @@ QString ScratchFolders::path(const QString& name) const {
 
 namespace {
 
-class SilentMessages : public settingsfile::RirMessages {
-public:
-    void showMessage(const std::string&) override {}
-};
-
 void addRow(Table& table, const std::vector<std::pair<FieldIndex, std::int32_t>>& numbers,
             FieldIndex nameField, const QString& name) {
     table.append();
@@ -46,8 +41,7 @@ void addRow(Table& table, const std::vector<std::pair<FieldIndex, std::int32_t>>
 
 void writeSampleFile(const QString& path) {
     TDM_7xx db;
-    SilentMessages messages;
-    settingsfile::CRir rir(db, messages);
+    settingsfile::CRir rir(db);
     addRow(db.GroupFavTable, {}, GroupField::Name, QStringLiteral("Новости"));
     addRow(db.GroupFavTable, {}, GroupField::Name, QStringLiteral("Спорт"));
     for (int lnb = 0; lnb < 2; ++lnb) {

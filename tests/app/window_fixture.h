@@ -27,12 +27,18 @@ public:
         ++confirmations;
         return confirmAnswer;
     }
+    editor::UnsavedChoice askSaveChanges(QWidget*) override {
+        ++unsavedQuestions;
+        return unsavedAnswer;
+    }
 
     QStringList openAnswers;  // an empty answer is a cancel
     QStringList saveAnswers;
     QStringList messages;
     bool confirmAnswer = true;
     int confirmations = 0;
+    editor::UnsavedChoice unsavedAnswer = editor::UnsavedChoice::Cancel;
+    int unsavedQuestions = 0;
 
 private:
     static QString takeFirst(QStringList& answers) {

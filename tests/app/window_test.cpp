@@ -94,10 +94,10 @@ private slots:
     void startsWithTheDesignLayout() {
         RunningWindow run(*folders, *dialogs);
         TfrmMain& w = run.window();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0"));
+        QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
         QCOMPARE(captionsOf(w.toolbar().bar->actions()),
                  QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку",
-                              "|", "Фильтр", "|", "Вид", "|", "?"}));
+                              "|", "Undo", "Redo", "|", "Фильтр", "|", "Вид", "Правка", "|", "?"}));
         QCOMPARE(w.toolbar().TBXItem1->toolTip(), QStringLiteral("Open"));
         QCOMPARE(w.toolbar().SaveItem->toolTip(), QStringLiteral("Save"));
         QCOMPARE(w.toolbar().SaveAsItem->toolTip(), QStringLiteral("Save As..."));
@@ -135,7 +135,7 @@ private slots:
     void opensTheFileNamedOnTheCommandLine() {
         auto run = openSample();
         TfrmMain& w = run->window();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(sample));
+        QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(sample));
         for (QAction* enabled : {w.toolbar().SaveItem, w.toolbar().SaveAsItem,
                                  w.toolbar().TBXSubmenuItem3->menuAction(), w.toolbar().FilterItem})
             QVERIFY2(enabled->isEnabled(), qPrintable(enabled->text()));
@@ -177,7 +177,7 @@ private slots:
             if (argument.size() == 1) argument = sample;
         }
         RunningWindow run(*folders, *dialogs, arguments);
-        QCOMPARE(run.window().windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0"));
+        QCOMPARE(run.window().shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
         QVERIFY(!run.window().toolbar().SaveItem->isEnabled());
         QVERIFY(errors.isEmpty() && dialogs->messages.isEmpty());
     }
@@ -453,7 +453,7 @@ private slots:
         dialogs->saveAnswers << copy;
         w.toolbar().SaveAsItem->trigger();
         QVERIFY(QFile::exists(copy));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(copy));
+        QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(copy));
 
         dialogs->openAnswers << sample;
         w.toolbar().TBXItem1->trigger();

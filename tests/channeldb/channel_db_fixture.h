@@ -18,7 +18,7 @@ namespace zalvon::channeldb::testing {
 using TablePicker = Table& (*)(TDM_7xx&);
 
 class RecordingObserver : public DatabaseObserver {
-  public:
+public:
     struct Shown {
         bool isStatus;
         int slot;  // StatusSlot or NumberBox
@@ -41,7 +41,7 @@ class RecordingObserver : public DatabaseObserver {
 
     std::vector<Shown> calls;
 
-  private:
+private:
     std::optional<std::string> last(bool isStatus, int slot) const {
         for (auto it = calls.rbegin(); it != calls.rend(); ++it)
             if (it->isStatus == isStatus && it->slot == slot) return it->text;
@@ -50,7 +50,7 @@ class RecordingObserver : public DatabaseObserver {
 };
 
 class ChannelDbTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { db.setObserver(&observer); }
 
     std::int32_t addSatellite(const std::string& name) {

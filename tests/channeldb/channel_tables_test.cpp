@@ -265,7 +265,7 @@ TEST_F(ChannelDbTest, EmptyAllTablesStartsEveryCodeAgainAtZeroButKeepsTheSideTab
 }
 
 class CountingListener : public TableListener {
-  public:
+public:
     void tableReset() override { ++resets; }
     void rowChanged(int) override { ++others; }
     void currentRowChanged(int) override { ++others; }
@@ -307,7 +307,7 @@ TEST_F(ChannelDbTest, DetachedViewsHearNothingAndAreResetOnceOnAttach) {
 }
 
 class BulkDeleteTest : public ChannelDbTest {
-  protected:
+protected:
     void SetUp() override {
         ChannelDbTest::SetUp();
         addGroups(4);

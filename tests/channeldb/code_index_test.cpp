@@ -2,12 +2,12 @@
 // meet: small codes, codes just past the array's end (which grow it and take over entries
 // from the map), far codes and negative ones.
 
+#include "channeldb/code_index.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <random>
-
-#include "channeldb/code_index.h"
 
 namespace zalvon::channeldb {
 namespace {

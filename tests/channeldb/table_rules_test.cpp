@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(TableRules, SideTableBoundsTest,
                                            SideTableCase{-5, -5, -7, -7, "", 0}));
 
 class FavouriteCascadeTest : public ChannelDbTest {
-  protected:
+protected:
     void SetUp() override {
         ChannelDbTest::SetUp();
         addGroups(4);

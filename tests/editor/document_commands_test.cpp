@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 using Texts = std::vector<std::string>;
 
 class DocumentTest : public EditorTest {
-  protected:
+protected:
     void SetUp() override {
         dir =
             fs::temp_directory_path() / ("zalvon-editor-" + std::to_string(std::random_device{}()));

@@ -9,7 +9,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 class EditingTest : public EditorTest {
-  protected:
+protected:
     int rowsOf(channeldb::Table& table) { return static_cast<int>(allRows(table, 0).size()); }
 };
 
@@ -103,7 +103,7 @@ TEST_F(EditingTest, DeleteChannelOnAnEmptyListIsRefusedByTheTable) {
 // Satellite 3 with 10 transponders and 40 channels, 5 of them in groups, beside satellites
 // 0 to 2 with one transponder and one channel each.
 class BulkDeleteTest : public EditingTest {
-  protected:
+protected:
     void SetUp() override {
         addGroup("G0");
         addGroup("G1");

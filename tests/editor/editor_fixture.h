@@ -11,6 +11,7 @@
 
 #include "channeldb/channel_tables.h"
 #include "editor/current_row.h"
+#include "editor/document.h"
 #include "editor/main_form_logic.h"
 #include "fake_window.h"
 #include "settingsfile/chunk_kinds.h"
@@ -20,7 +21,7 @@ namespace zalvon::editor::testing {
 
 // Counts what a grid hears from its data source.
 class HeardByGrid : public channeldb::TableListener {
-  public:
+public:
     explicit HeardByGrid(channeldb::DataSource& source) : source_(source) {
         source_.addListener(this);
     }
@@ -33,16 +34,17 @@ class HeardByGrid : public channeldb::TableListener {
     int rowChanges = 0;
     int currentRowChanges = 0;
 
-  private:
+private:
     channeldb::DataSource& source_;
 };
 
 class EditorTest : public ::testing::Test {
-  protected:
-    channeldb::TDM_7xx db;
+protected:
+    Document document;
+    channeldb::TDM_7xx& db = document.db();
+    settingsfile::CRir& rir = document.rir();
     FakeWindow window;
-    settingsfile::CRir rir{db, window};
-    MainFormLogic logic{db, rir, window};
+    MainFormLogic logic{document, window};
 
     std::int32_t addSatellite(const std::string& name = "Sat", std::int32_t lnbIndex = 255) {
         auto& t = db.SatelliteTable;

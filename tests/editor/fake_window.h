@@ -13,7 +13,7 @@
 namespace zalvon::editor::testing {
 
 class FakeWindow : public WindowPort {
-  public:
+public:
     ServicePage page = ServicePage::TV;
     FavouritesTab favouritesTab = FavouritesTab::TV;
     bool filter = false;
@@ -21,6 +21,11 @@ class FakeWindow : public WindowPort {
     std::map<WindowControl, bool> enabled;
     std::optional<std::string> openAnswer;
     std::optional<std::string> saveAnswer;
+    std::vector<UnsavedChoice> unsavedAnswers;  // taken in order; Cancel when none is left
+    int unsavedQuestions = 0;
+    bool modifiedMarker = false;
+    std::string undoName;
+    std::string redoName;
     std::vector<DriveRoot> drives;
     LocalDate date{2007, 12, 27};
     std::vector<std::string> messages;
@@ -34,9 +39,21 @@ class FakeWindow : public WindowPort {
     bool filterChecked() const override { return filter; }
     void setFilterChecked(bool checked) override { filter = checked; }
     void setCaption(const std::string& text) override { caption = text; }
+    void setModifiedMarker(bool modified) override { modifiedMarker = modified; }
+    void showUndoRedo(const std::string& undo, const std::string& redo) override {
+        undoName = undo;
+        redoName = redo;
+    }
     void setControlEnabled(WindowControl control, bool on) override { enabled[control] = on; }
     std::optional<std::string> askOpenPath() override { return openAnswer; }
     std::optional<std::string> askSavePath() override { return saveAnswer; }
+    UnsavedChoice askSaveChanges() override {
+        ++unsavedQuestions;
+        if (unsavedAnswers.empty()) return UnsavedChoice::Cancel;
+        const UnsavedChoice answer = unsavedAnswers.front();
+        unsavedAnswers.erase(unsavedAnswers.begin());
+        return answer;
+    }
     std::vector<DriveRoot> driveRoots() const override { return drives; }
     LocalDate today() const override { return date; }
     void refreshSortMarks(SortableGrid grid) override { sortMarkRefreshes.push_back(grid); }

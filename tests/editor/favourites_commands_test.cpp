@@ -9,7 +9,7 @@ using channeldb::FavField::SeviceName;
 using Texts = std::vector<std::string>;
 
 class FavouritesTest : public EditorTest {
-  protected:
+protected:
     void SetUp() override {
         for (int g = 0; g < 16; ++g) addGroup("Group" + std::to_string(g));
         sat = addSatellite();
@@ -147,7 +147,7 @@ TEST_F(FavouritesTest, MovesWithNoFavouriteShownChangeNothing) {
 }
 
 class FavouriteMovesTest : public FavouritesTest {
-  protected:
+protected:
     void SetUp() override {
         FavouritesTest::SetUp();
         addService(sat, tp, 1, "X");

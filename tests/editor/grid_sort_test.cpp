@@ -9,7 +9,7 @@ using channeldb::TpField::NetName;
 using Texts = std::vector<std::string>;
 
 class GridSortTest : public EditorTest {
-  protected:
+protected:
     void addTransponders() {
         const auto sat = addSatellite();
         addTransponder(sat, 12000, "B", 1);

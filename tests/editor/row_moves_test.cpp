@@ -31,7 +31,7 @@ const MoveCase kMoveCases[] = {
 };
 
 class ChannelNumberBox : public EditorTest, public ::testing::WithParamInterface<MoveCase> {
-  protected:
+protected:
     void SetUp() override {
         const auto sat = addSatellite();
         const auto tp = addTransponder(sat, 11000);

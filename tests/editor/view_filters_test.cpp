@@ -55,7 +55,7 @@ const FilterCase kFilterCases[] = {
 };
 
 class FilterTexts : public EditorTest, public ::testing::WithParamInterface<FilterCase> {
-  protected:
+protected:
     void SetUp() override {
         for (int i = 0; i <= 3; ++i) addSatellite("Sat" + std::to_string(i));
         for (int i = 0; i <= 17; ++i) addTransponder(0, 10000 + i);
@@ -143,18 +143,18 @@ TEST_F(ViewFiltersTest, UncheckingFilterShowsEveryServiceOfBothTypes) {
 TEST_F(ViewFiltersTest, NoSatelliteOrTransponderLeavesTheFiltersAlone) {
     db.ServiceTable.setFilterText("TypCh=1");
     window.filter = true;
-    logic.ApplySatelliteFilter();
-    logic.ApplyTransponderFilter();
+    document.filters().ApplySatelliteFilter();
+    document.filters().ApplyTransponderFilter();
     EXPECT_EQ(db.TrTable.filterText(), "");
     EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=1");
 
     // Transponders exist, but none of the current satellite is shown.
     const auto sat = addSatellite();
     addTransponder(sat + 1, 11000);
-    logic.ApplySatelliteFilter();
+    document.filters().ApplySatelliteFilter();
     ASSERT_TRUE(db.TrTable.isEmpty());
     db.ServiceTable.setFilterText("TypCh=0");
-    logic.ApplyTransponderFilter();
+    document.filters().ApplyTransponderFilter();
     EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=0");
     expectViewsAttachedAndNotifying();
 }

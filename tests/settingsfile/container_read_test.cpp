@@ -3,7 +3,7 @@
 #include <functional>
 #include <system_error>
 
-#include "cli/demo_content.h"
+#include "demo/demo_content.h"
 #include "image_builder.h"
 #include "rir_fixture.h"
 #include "settingsfile/chunk_io.h"
@@ -37,7 +37,7 @@ TEST_F(ContainerRead, AcceptedFileSetsNameAndSize) {
     const std::string path = folder.file("ok.rir");
     WriteBytes(path, image);
     Load(path);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
     EXPECT_EQ(rir.FileName, path);
     EXPECT_EQ(rir.LoadedSize, image.size());
     EXPECT_TRUE(BlockRead());
@@ -54,7 +54,8 @@ TEST_P(RefusedFiles, ShowErrorLoadNothingButSetTheLoadedSize) {
     const Bytes image = GetParam().make();
     rir.FileName = "previous.rir";
     LoadBytes(image);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{" Error"});
+    EXPECT_FALSE(loaded.accepted());
+    EXPECT_FALSE(loaded.reason.empty());
     EXPECT_EQ(rir.FileName, "previous.rir");
     EXPECT_EQ(rir.LoadedSize, image.size());
     EXPECT_FALSE(BlockRead());
@@ -84,7 +85,7 @@ TEST_F(ContainerRead, FileThatCannotBeOpenedRaisesTheSystemErrorAndKeepsNameAndS
     EXPECT_THROW(Load(folder.file("missing.rir")), std::system_error);
     EXPECT_EQ(rir.FileName, "previous.rir");
     EXPECT_EQ(rir.LoadedSize, 1234u);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
 }
 
 // --- one chunk's checks --------------------------------------------------------------------
@@ -108,7 +109,7 @@ TEST_P(ChunkChecks, RefusedChunkIsPassedOverAndTheNextStillLoads) {
     BuiltImage image = BuildImage({BlockChunk(c.storage), RecordsChunk()});
     if (c.damage) c.damage(image);
     LoadBytes(image.bytes);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
     EXPECT_EQ(BlockRead(), c.blockRead);
     EXPECT_TRUE(RecordsRead());
 }
@@ -151,13 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return ParamName(info.param.what); });
 
 TEST_F(ContainerRead, EntryWithoutChunkAmongElevenLeavesTheOtherTenLoaded) {
-    cli::FillDemoContent(db, rir, {3, 3, 12, 20, 10});
+    demo::FillDemoContent(db, rir, {3, 3, 12, 20, 10});
     rir.Reset();
     Bytes file = Save();
     ASSERT_EQ(GetU32(file, EntryAt(3)), tags::kTransponders);
     PutU32(file, EntryAt(3) + 4, 0xFFFFFFFF);
     LoadBytes(file);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
     EXPECT_EQ(db.LnbTable.recordCount(), 3);
     EXPECT_EQ(db.SatelliteTable.recordCount(), 3);
     EXPECT_EQ(db.TrTable.recordCount(), 0);

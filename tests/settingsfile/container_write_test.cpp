@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <system_error>
 
-#include "cli/demo_content.h"
+#include "../file_size_limit.h"
+#include "demo/demo_content.h"
 #include "image_builder.h"
 #include "rir_fixture.h"
 #include "settingsfile/chunk_container.h"
@@ -96,7 +92,7 @@ TEST_F(ContainerWrite, SavedFileReadsBackAndSavesToTheSameBytes) {
     rir.stores.KeptBlock.fill(0x5A);
     const Bytes first = Save(300000);
     LoadBytes(first);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
     EXPECT_EQ(rir.LoadedSize, 300000u);
     EXPECT_EQ(Save(rir.LoadedSize), first);
 }
@@ -108,7 +104,7 @@ TEST_F(ContainerWrite, ContentThatDoesNotFitTheImageIsAnError) {
 
 TEST_F(ContainerWrite, ContentBeyondTheImageWritesNothingAndKeepsTheOldFile) {
     // 30,000 TV services make a body of 1.2 MB, more than the whole image.
-    cli::FillDemoContent(db, rir, {2, 2, 10, 40000, 0});
+    demo::FillDemoContent(db, rir, {2, 2, 10, 40000, 0});
     const std::string target = folder.file("old.rir");
     const Bytes old = Filled(5000, 0x21);
     WriteBytes(target, old);
@@ -186,26 +182,7 @@ TEST_P(FailedWrite, LeavesNoFileWhereThereWasNone) {
     EXPECT_TRUE(FolderEntries(folder.path()).empty());
 }
 
-#ifndef _WIN32
-// Makes every write beyond `limit` bytes fail in the system itself, for the test's duration.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using zalvon::testing::FileSizeLimit;
 
 TEST_F(ContainerWrite, WriteRefusedByTheSystemLeavesTheOldFileByteForByte) {
     const std::string target = folder.file("old.rir");
@@ -219,7 +196,6 @@ TEST_F(ContainerWrite, WriteRefusedByTheSystemLeavesTheOldFileByteForByte) {
     EXPECT_EQ(ReadBytes(target), old);
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"old.rir"});
 }
-#endif
 
 TEST_F(ContainerWrite, ReplacesAnExistingFile) {
     const std::string target = folder.file("old.rir");

@@ -18,12 +18,6 @@
 
 namespace zalvon::settingsfile::testing {
 
-class RecordingMessages : public RirMessages {
-public:
-    void showMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
 class TempFolder {
 public:
     // A folder of a new random name: create_directory says whether it was new.
@@ -67,7 +61,7 @@ protected:
     void Load(const std::string& path) {
         db.EmptyAllTables();
         rir.Reset();
-        rir.LoadFile(path);
+        loaded = rir.LoadFile(path);
     }
     void LoadBytes(const std::vector<std::uint8_t>& bytes) {
         const std::string path = folder.file("in.rir");
@@ -83,8 +77,8 @@ protected:
     }
 
     channeldb::TDM_7xx db;
-    RecordingMessages messages;
-    CRir rir{db, messages};
+    CRir rir{db};
+    LoadResult loaded;  // of the last Load
     TempFolder folder;
 };
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cli/demo_content.h"
+#include "demo/demo_content.h"
 #include "image_builder.h"
 #include "record_chunk_fixture.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace channeldb;
 
-class RoundTripTest : public RecordChunkTest, public ::testing::WithParamInterface<cli::DemoSize> {
+class RoundTripTest : public RecordChunkTest, public ::testing::WithParamInterface<demo::DemoSize> {
 protected:
     std::vector<std::int32_t> RowCounts() {
         std::vector<std::int32_t> counts;
@@ -22,15 +22,15 @@ protected:
 };
 
 TEST_P(RoundTripTest, SavingWhatWasLoadedGivesTheSameChunkBodies) {
-    const cli::DemoSize size = GetParam();
-    cli::FillDemoContent(db, rir, size);
+    const demo::DemoSize size = GetParam();
+    demo::FillDemoContent(db, rir, size);
     const std::vector<std::int32_t> counts{size.satellites, size.lnbs, size.transponders,
                                            size.services,   16,        size.memberships};
     ASSERT_EQ(RowCounts(), counts);
     const Bytes first = Save();
 
     LoadBytes(first);
-    ASSERT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(loaded.accepted()) << loaded.reason;
     EXPECT_EQ(RowCounts(), counts);
     const Bytes second = Save();
 
@@ -45,14 +45,14 @@ TEST_P(RoundTripTest, SavingWhatWasLoadedGivesTheSameChunkBodies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoundTripTest,
-                         ::testing::Values(cli::kDemoSize, cli::kLargeDemoSize,
-                                           cli::DemoSize{0, 0, 0, 0, 0}),
+                         ::testing::Values(demo::kDemoSize, demo::kLargeDemoSize,
+                                           demo::DemoSize{0, 0, 0, 0, 0}),
                          [](const auto& info) {
                              return "services_" + std::to_string(info.param.services);
                          });
 
 TEST_F(RecordChunkTest, SortedSatellitesAreSavedInThatOrderAndKeepTheirTransponders) {
-    cli::FillDemoContent(db, rir, cli::kDemoSize);
+    demo::FillDemoContent(db, rir, demo::kDemoSize);
     db.SatelliteTable.sortBy({SatField::Name}, false);
     const std::vector<std::string> sortedNames = Texts(db.SatelliteTable, SatField::Name);
     const std::vector<std::string> tpSatellites = Texts(db.TrTable, TpField::SatName);

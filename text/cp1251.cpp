@@ -1,9 +1,9 @@
-#include "cli/cp1251.h"
+#include "text/cp1251.h"
 
 #include <array>
 #include <cstdint>
 
-namespace zalvon::cli {
+namespace zalvon::text {
 namespace {
 
 // Unicode of Windows-1251 bytes 0x80 to 0xFF. 0x98 is unassigned; it travels as U+0098 so
@@ -98,4 +98,4 @@ std::string Utf8ToCp1251(std::string_view text) {
     return out;
 }
 
-}  // namespace zalvon::cli
+}  // namespace zalvon::text

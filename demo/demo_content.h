@@ -8,7 +8,7 @@
 #include "channeldb/channel_tables.h"
 #include "settingsfile/rir.h"
 
-namespace zalvon::cli {
+namespace zalvon::demo {
 
 struct DemoSize {
     int satellites = 0;
@@ -28,4 +28,4 @@ inline constexpr DemoSize kLargeDemoSize{250, 67, 8000, 20000, 20000};
 // as a load numbers them.
 void FillDemoContent(channeldb::TDM_7xx& db, settingsfile::CRir& rir, const DemoSize& size);
 
-}  // namespace zalvon::cli
+}  // namespace zalvon::demo

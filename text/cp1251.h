@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace zalvon::cli {
+namespace zalvon::text {
 
 std::string Cp1251ToUtf8(std::string_view text);
 
 // A character that Windows-1251 lacks, or a byte that is not valid UTF-8, becomes '?'.
 std::string Utf8ToCp1251(std::string_view text);
 
-}  // namespace zalvon::cli
+}  // namespace zalvon::text

@@ -1,4 +1,4 @@
-#include "cli/demo_content.h"
+#include "demo/demo_content.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cp1251.h"
 #include "settingsfile/chunk_kinds.h"
 #include "settingsfile/text_codec.h"
+#include "text/cp1251.h"
 
-namespace zalvon::cli {
+namespace zalvon::demo {
 
 namespace {
 
@@ -73,7 +73,7 @@ constexpr std::array<std::int32_t, 5> kSymbolRates{27500, 22000, 30000, 29900, 8
 template <std::size_t N>
 std::string NumberedName(const std::array<std::string_view, N>& names, int index) {
     const auto round = index / static_cast<int>(N);
-    std::string name = Utf8ToCp1251(names[static_cast<std::size_t>(index) % N]);
+    std::string name = text::Utf8ToCp1251(names[static_cast<std::size_t>(index) % N]);
     return round == 0 ? name : name + " " + std::to_string(round + 1);
 }
 
@@ -83,8 +83,8 @@ void AddSatellites(Table& satellites, const DemoSize& size) {
         const DemoSatellite& base = kSatellites[static_cast<std::size_t>(i) % kSatellites.size()];
         const bool listed = i < static_cast<int>(kSatellites.size());
         satellites.append();
-        satellites.setText(Name, listed ? Utf8ToCp1251(base.name)
-                                        : Utf8ToCp1251(base.name) + " #" + std::to_string(i));
+        satellites.setText(Name, listed ? text::Utf8ToCp1251(base.name)
+                                        : text::Utf8ToCp1251(base.name) + " #" + std::to_string(i));
         // Past the known ones, spread the positions over the arc in tenths of a degree.
         satellites.setFloat(USALS, listed ? base.usals : (i * 1439 % 3600 - 1800) / 10.0);
         satellites.setInt(Position, i);
@@ -133,7 +133,7 @@ void AddTransponders(Table& transponders, const DemoSize& size) {
         transponders.append();
         transponders.setText(
             NetName,
-            Utf8ToCp1251(kNetworks[static_cast<std::size_t>(satellite) % kNetworks.size()]));
+            text::Utf8ToCp1251(kNetworks[static_cast<std::size_t>(satellite) % kNetworks.size()]));
         transponders.setInt(Freq, 10700 + i * 37 % 2050);
         transponders.setInt(Sr, kSymbolRates[static_cast<std::size_t>(i) % kSymbolRates.size()]);
         transponders.setInt(OrgNetId, 1 + satellite);
@@ -151,7 +151,7 @@ void AddTransponders(Table& transponders, const DemoSize& size) {
 void AddGroups(Table& groups) {
     for (const std::string_view name : kGroupNames) {
         groups.append();
-        groups.setText(channeldb::GroupField::Name, Utf8ToCp1251(name));
+        groups.setText(channeldb::GroupField::Name, text::Utf8ToCp1251(name));
         groups.post();
     }
 }
@@ -229,4 +229,4 @@ void FillDemoContent(channeldb::TDM_7xx& db, settingsfile::CRir& rir, const Demo
     for (Table* table : db.dataTables()) table->first();
 }
 
-}  // namespace zalvon::cli
+}  // namespace zalvon::demo

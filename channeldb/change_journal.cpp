@@ -1,0 +1,254 @@
+#include "channeldb/change_journal.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_map>
+
+#include "channeldb/table.h"
+
+namespace zalvon::channeldb {
+
+struct ChangeJournal::Step {
+    std::string name;
+    std::uint64_t id = 0;
+    std::vector<JournalRecord> records;
+    std::vector<std::byte> bytes;
+    std::vector<TargetState> before;
+    std::vector<TargetState> after;
+    std::vector<ParticipantImage> participants;
+
+    std::size_t heldBytes() const {
+        std::size_t held = sizeof(Step) + name.capacity() +
+                           records.capacity() * sizeof(JournalRecord) + bytes.capacity() +
+                           (before.capacity() + after.capacity()) * sizeof(TargetState);
+        for (const ParticipantImage& image : participants)
+            held += sizeof image + image.before.capacity() + image.after.capacity();
+        return held;
+    }
+};
+
+ChangeJournal::ChangeJournal() = default;
+
+ChangeJournal::~ChangeJournal() {
+    for (JournalTarget* target : targets_) target->journalGone();
+}
+
+void ChangeJournal::attach(JournalTarget& target) {
+    if (std::find(targets_.begin(), targets_.end(), &target) == targets_.end())
+        targets_.push_back(&target);
+}
+
+void ChangeJournal::detach(JournalTarget& target) {
+    std::erase(targets_, &target);
+    clear();
+}
+
+void ChangeJournal::addParticipant(JournalParticipant& participant) {
+    if (std::find(participants_.begin(), participants_.end(), &participant) == participants_.end())
+        participants_.push_back(&participant);
+}
+
+void ChangeJournal::removeParticipant(JournalParticipant& participant) {
+    std::erase(participants_, &participant);
+    clear();
+}
+
+std::vector<ChangeJournal::TargetState> ChangeJournal::positions() const {
+    std::vector<TargetState> states;
+    states.reserve(targets_.size());
+    for (JournalTarget* target : targets_) states.push_back({target, target->position()});
+    return states;
+}
+
+void ChangeJournal::openStep(std::string_view name) {
+    open_ = std::make_unique<Step>();
+    open_->name = std::string(name);
+    open_->before = positions();
+    open_->participants.reserve(participants_.size());
+    for (JournalParticipant* participant : participants_)
+        open_->participants.push_back({participant, participant->snapshot(), {}});
+}
+
+void ChangeJournal::closeStep() {
+    std::unique_ptr<Step> step = std::move(open_);
+    std::erase_if(step->participants, [](ParticipantImage& image) {
+        image.after = image.participant->snapshot();
+        return image.after == image.before;
+    });
+    if (step->records.empty() && step->participants.empty()) return;
+    step->after = positions();
+    step->id = nextId_++;
+    step->records.shrink_to_fit();
+    step->bytes.shrink_to_fit();
+    undo_.push_back(std::move(*step));
+    redo_.clear();
+}
+
+void ChangeJournal::beginStep(std::string_view name) {
+    if (depth_++ > 0 || !recording()) return;
+    openStep(name);
+}
+
+void ChangeJournal::endStep() {
+    if (depth_ == 0) return;
+    if (--depth_ > 0 || !open_) return;
+    closeStep();
+}
+
+void ChangeJournal::record(JournalTarget& target, std::uint32_t kind, std::uint32_t row,
+                           std::uint32_t anchor, const std::byte* data, std::size_t size,
+                           std::string_view autoStepName) {
+    const bool ownStep = !open_;
+    if (ownStep) openStep(autoStepName);
+    Step& step = *open_;
+    const std::size_t offset = step.bytes.size();
+    step.bytes.insert(step.bytes.end(), data, data + size);
+    step.records.push_back({&target, kind, row, anchor, static_cast<std::uint32_t>(size), offset});
+    // Outside any step the change stands alone; its cascade, if any, had no step to join.
+    if (ownStep && depth_ == 0) closeStep();
+}
+
+void ChangeJournal::unrecordedChange() {
+    if (!undo_.empty() || !redo_.empty()) clear();
+}
+
+bool ChangeJournal::canUndo() const { return !undo_.empty(); }
+bool ChangeJournal::canRedo() const { return !redo_.empty(); }
+std::string ChangeJournal::undoName() const { return undo_.empty() ? "" : undo_.back().name; }
+std::string ChangeJournal::redoName() const { return redo_.empty() ? "" : redo_.back().name; }
+
+std::uint64_t ChangeJournal::stateId() const { return undo_.empty() ? baseId_ : undo_.back().id; }
+
+void ChangeJournal::clear() {
+    undo_.clear();
+    redo_.clear();
+    // A fresh id: the state after clearing is not any state seen before.
+    baseId_ = nextId_++;
+}
+
+void ChangeJournal::pause() { ++pauseDepth_; }
+void ChangeJournal::resume() {
+    if (pauseDepth_ > 0) --pauseDepth_;
+}
+
+std::size_t ChangeJournal::heldBytes() const {
+    std::size_t held = 0;
+    for (const Step& step : undo_) held += step.heldBytes();
+    for (const Step& step : redo_) held += step.heldBytes();
+    return held;
+}
+
+std::size_t ChangeJournal::undoStepBytes() const {
+    return undo_.empty() ? 0 : undo_.back().heldBytes();
+}
+
+void ChangeJournal::undo() {
+    if (depth_ > 0) return;
+    // A row still being typed is a change of its own, the first to be undone.
+    for (JournalTarget* target : targets_) target->settle();
+    if (undo_.empty()) return;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    try {
+        replay(step, true);
+    } catch (...) {
+        undo_.push_back(std::move(step));
+        throw;
+    }
+    redo_.push_back(std::move(step));
+}
+
+void ChangeJournal::redo() {
+    if (depth_ > 0) return;
+    for (JournalTarget* target : targets_) target->settle();
+    if (redo_.empty()) return;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    try {
+        replay(step, false);
+    } catch (...) {
+        redo_.push_back(std::move(step));
+        throw;
+    }
+    undo_.push_back(std::move(step));
+}
+
+namespace {
+
+// Sets a flag for the life of the object, however the work ends.
+class Flag {
+public:
+    explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Flag() { flag_ = false; }
+    Flag(const Flag&) = delete;
+    Flag& operator=(const Flag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+void ChangeJournal::replayRecords(Step& step, bool undoing, std::size_t& done) {
+    const std::size_t count = step.records.size();
+    for (; done < count; ++done) {
+        const JournalRecord& record = step.records[undoing ? count - 1 - done : done];
+        record.target->replay(record, step.bytes.data() + record.offset, undoing);
+    }
+}
+
+void ChangeJournal::restoreOutside(const Step& step, bool undoing) {
+    for (const ParticipantImage& image : step.participants)
+        image.participant->restore(undoing ? image.before : image.after);
+}
+
+void ChangeJournal::replay(Step& step, bool undoing) {
+    Flag replaying(replaying_);
+    // Every target's records, in replay order, are checked before anything changes.
+    std::unordered_map<JournalTarget*, std::vector<const JournalRecord*>> byTarget;
+    const std::size_t count = step.records.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const JournalRecord& record = step.records[undoing ? count - 1 - i : i];
+        byTarget[record.target].push_back(&record);
+    }
+    for (const auto& [target, records] : byTarget)
+        if (!target->canReplay(records, step.bytes.data(), undoing))
+            throw TableError("The change \"" + step.name +
+                             "\" no longer fits the tables and cannot be " +
+                             (undoing ? "undone" : "redone"));
+
+    const std::vector<TargetState>& restored = undoing ? step.before : step.after;
+    const auto finish = [&](const std::vector<TargetState>& states) {
+        for (const TargetState& state : states) state.target->replayEnd(state.position);
+    };
+    for (JournalTarget* target : targets_) target->replayBegin();
+    std::size_t done = 0;
+    try {
+        replayRecords(step, undoing, done);
+        finish(restored);
+        restoreOutside(step, undoing);
+    } catch (const std::exception& error) {
+        // Back to where the step stood: the records already replayed, the other way round.
+        const std::vector<TargetState>& original = undoing ? step.after : step.before;
+        try {
+            finish(original);
+            for (JournalTarget* target : targets_) target->replayBegin();
+            std::size_t undone = 0;
+            const std::size_t replayed = done;
+            Step partial;
+            partial.bytes = step.bytes;
+            partial.records.assign(
+                undoing ? step.records.end() - static_cast<long>(replayed) : step.records.begin(),
+                undoing ? step.records.end() : step.records.begin() + static_cast<long>(replayed));
+            replayRecords(partial, !undoing, undone);
+            finish(original);
+            restoreOutside(step, !undoing);
+        } catch (...) {
+            clear();
+        }
+        throw TableError(std::string("The change \"") + step.name + "\" could not be " +
+                         (undoing ? "undone" : "redone") + ": " + error.what());
+    }
+}
+
+}  // namespace zalvon::channeldb

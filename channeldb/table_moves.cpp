@@ -1,0 +1,105 @@
+// Moving rows within the row order: one row through a number box, a block of rows for
+// drag and drop, keyboard moves of a selection and ordering after a reference list.
+
+#include <algorithm>
+
+#include "channeldb/table_impl.h"
+
+namespace zalvon::channeldb {
+
+bool Table::Impl::moveBlock(const std::vector<RowId>& block, int target) {
+    const std::vector<RowId> before = rowOrder.rows();
+    RowId highest = 0;
+    for (RowId row : before) highest = std::max(highest, row);
+    // By row id: 1 + the row's place in the block, 0 for the rows that stay.
+    std::vector<std::uint32_t> inBlock(static_cast<std::size_t>(highest) + 1, 0);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        inBlock[block[i]] = static_cast<std::uint32_t>(i + 1);
+
+    std::vector<RowId> after;
+    after.reserve(before.size());
+    // Where each block row stood, so that an undo can put it back.
+    std::vector<std::uint32_t> from(journalRecords() ? block.size() : 0);
+    int restTaken = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const RowId row = before[i];
+        if (inBlock[row]) {
+            if (!from.empty()) from[inBlock[row] - 1] = static_cast<std::uint32_t>(i);
+            continue;
+        }
+        if (restTaken == target) after.insert(after.end(), block.begin(), block.end());
+        after.push_back(row);
+        ++restTaken;
+    }
+    if (restTaken == target) after.insert(after.end(), block.begin(), block.end());
+    if (after == before) return false;
+    rowOrder.assign(after);
+    if (journal) {
+        std::vector<std::uint32_t> data(block.begin(), block.end());
+        data.insert(data.end(), from.begin(), from.end());
+        journalRowChange(Moved, static_cast<RowId>(block.size()), static_cast<RowId>(target),
+                         reinterpret_cast<const std::byte*>(data.data()),
+                         data.size() * sizeof(std::uint32_t));
+    }
+    return true;
+}
+
+void Table::Impl::placeRowsAt(const std::vector<RowId>& rows,
+                              const std::vector<std::uint32_t>& indices) {
+    std::vector<std::pair<std::uint32_t, RowId>> placed;
+    placed.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        placed.emplace_back(indices[i], rows[i]);
+        rowOrder.erase(rows[i]);
+    }
+    std::sort(placed.begin(), placed.end());
+    const std::vector<RowId> rest = rowOrder.rows();
+    std::vector<RowId> order;
+    order.reserve(rest.size() + placed.size());
+    auto next = placed.begin();
+    for (RowId row : rest) {
+        while (next != placed.end() && next->first == order.size())
+            order.push_back((next++)->second);
+        order.push_back(row);
+    }
+    for (; next != placed.end(); ++next) order.push_back(next->second);
+    rowOrder.assign(order);
+}
+
+void Table::Impl::orderMoved() {
+    reorderVisible();
+    notifyReset();
+}
+
+void Table::moveRow(int fromPosition, int toPosition) {
+    Impl& d = *impl_;
+    d.checkBrowseMode();
+    const int count = d.rowOrder.size();
+    if (d.sorted || fromPosition == toPosition || fromPosition < 1 || fromPosition > count ||
+        toPosition < 1 || toPosition > count)
+        return;
+    OwnStep step(d.journal, "Move");
+    if (d.moveBlock({d.rowOrder.at(fromPosition - 1)}, toPosition - 1)) d.orderMoved();
+}
+
+void Table::moveRowsTo(const std::vector<int>& positions, int toPosition) {
+    Impl& d = *impl_;
+    d.checkBrowseMode();
+    const int count = d.rowOrder.size();
+    if (d.sorted || count == 0) return;
+    std::vector<RowId> block;
+    block.reserve(positions.size());
+    std::vector<char> taken(static_cast<std::size_t>(count), 0);
+    for (int position : positions) {
+        if (position < 1 || position > count || taken[static_cast<std::size_t>(position - 1)])
+            continue;
+        taken[static_cast<std::size_t>(position - 1)] = 1;
+        block.push_back(d.rowOrder.at(position - 1));
+    }
+    if (block.empty()) return;
+    OwnStep step(d.journal, "Move");
+    const int lastStart = count - static_cast<int>(block.size());
+    if (d.moveBlock(block, std::clamp(toPosition - 1, 0, lastStart))) d.orderMoved();
+}
+
+}  // namespace zalvon::channeldb

@@ -1,0 +1,286 @@
+#include "editor/document.h"
+
+#include <set>
+#include <system_error>
+
+#include "editor/current_rows_kept.h"
+#include "editor/editing_commands.h"
+#include "editor/row_moves.h"
+#include "editor/view_brackets.h"
+#include "editor/view_filters.h"
+#include "settingsfile/file_io.h"
+
+namespace zalvon::editor {
+namespace {
+
+using channeldb::FieldIndex;
+using channeldb::FieldValue;
+using channeldb::Table;
+
+// The view the commands read: the window's once it is set, the view after Open before.
+class ForwardedView : public ViewState {
+public:
+    ServicePage activePage() const override { return target().activePage(); }
+    FavouritesTab activeFavouritesTab() const override { return target().activeFavouritesTab(); }
+    bool filterChecked() const override { return target().filterChecked(); }
+    void setTarget(const ViewState* view) { target_ = view; }
+
+private:
+    const ViewState& target() const { return target_ ? *target_ : afterOpen_; }
+    const ViewState* target_ = nullptr;
+    ViewAfterOpen afterOpen_;
+};
+
+void StoreValue(Table& table, FieldIndex field, const FieldValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::int32_t>) {
+                table.setInt(field, v);
+            } else if constexpr (std::is_same_v<V, bool>) {
+                table.setBool(field, v);
+            } else if constexpr (std::is_same_v<V, double>) {
+                table.setFloat(field, v);
+            } else {
+                table.setText(field, v);
+            }
+        },
+        value);
+}
+
+std::string MoveStepName(const channeldb::TDM_7xx& db, const Table& table) {
+    if (&table == &db.SatelliteTable) return "Move satellite";
+    if (&table == &db.TrTable) return "Move transponder";
+    if (&table == &db.ServiceTable) return "Move channel";
+    return "Move row";
+}
+
+// After an undo or redo a current row that the filter hides gives way to the first shown row.
+void ShowFirstRowIfCurrentHidden(Table& table) {
+    if (table.state() != Table::State::Browse || table.currentVisibleIndex() >= 0) return;
+    if (table.visibleCount() > 0) table.goToVisible(0);
+}
+
+}  // namespace
+
+struct Document::Parts {
+    channeldb::TDM_7xx db;
+    settingsfile::CRir rir{db};
+    ForwardedView view;
+    ViewFilters filters{db, view};
+    EditingCommands editing{db, view, filters};
+    FavouritesCommands favourites{db, rir};
+    std::function<void()> onChange;
+    // Files already copied to their backup in this document's life.
+    std::set<std::string> backedUp;
+    std::uint64_t changes = 0;
+    std::uint64_t savedChanges = 0;
+};
+
+Document::Document() : parts_(std::make_unique<Parts>()) {}
+
+Document::~Document() = default;
+
+channeldb::TDM_7xx& Document::db() { return parts_->db; }
+settingsfile::CRir& Document::rir() { return parts_->rir; }
+void Document::setView(const ViewState* view) { parts_->view.setTarget(view); }
+ViewFilters& Document::filters() { return parts_->filters; }
+void Document::setOnChange(std::function<void()> onChange) {
+    parts_->onChange = std::move(onChange);
+}
+
+const std::string& Document::fileName() const { return parts_->rir.FileName; }
+bool Document::modified() const { return parts_->changes != parts_->savedChanges; }
+
+void Document::changed() {
+    if (parts_->onChange) parts_->onChange();
+}
+
+namespace {
+
+// Tells the document's listener of a change however the work ends.
+template <typename Announce>
+class Announced {
+public:
+    explicit Announced(Announce announce) : announce_(std::move(announce)) {}
+    ~Announced() { announce_(); }
+    Announced(const Announced&) = delete;
+    Announced& operator=(const Announced&) = delete;
+
+private:
+    Announce announce_;
+};
+
+}  // namespace
+
+template <typename Command>
+void Document::step(std::string_view, Command&& command) {
+    Announced announce([this] { changed(); });
+    ++parts_->changes;
+    command();
+}
+
+settingsfile::LoadResult Document::open(const std::string& path) {
+    Parts& p = *parts_;
+    Announced announce([&] {
+        p.savedChanges = p.changes;
+        changed();
+    });
+    p.db.ClearAllFilters();
+    ViewsDetached detached(p.db);
+    p.db.EmptyAllTables();
+    p.rir.Reset();
+    return p.rir.LoadFile(path);
+}
+
+// The first save over a file keeps the file as it was, so that a bad save can be undone by
+// hand; a backup that cannot be written stops the save.
+void Document::backUpBeforeReplacing(const std::string& path) {
+    if (parts_->backedUp.contains(path)) return;
+    try {
+        if (settingsfile::BackUpFile(path)) parts_->backedUp.insert(path);
+    } catch (const std::system_error& error) {
+        throw BackupFailed(error.code(), "The backup " + path + ".bak could not be written, so " +
+                                             path + " was not saved");
+    }
+}
+
+bool Document::writeTo(const std::string& path) {
+    Parts& p = *parts_;
+    CurrentRowsKept kept(p.db);
+    p.db.ClearAllFilters();
+    ViewsDetached detached(p.db);
+    backUpBeforeReplacing(path);
+    p.rir.Reset();
+    return p.rir.SaveFile(path) == settingsfile::kRirOk;
+}
+
+bool Document::save() {
+    Announced announce([this] { changed(); });
+    const bool written = writeTo(fileName());
+    if (written) parts_->savedChanges = parts_->changes;
+    return written;
+}
+
+bool Document::saveAs(const std::string& path) {
+    Announced announce([this] { changed(); });
+    const bool written = writeTo(path);
+    if (written) {
+        parts_->rir.FileName = path;
+        parts_->savedChanges = parts_->changes;
+    }
+    return written;
+}
+
+bool Document::saveCopy(const std::string& path) { return writeTo(path); }
+
+void Document::addSatellite() {
+    step("Add satellite", [&] { parts_->editing.addSatellite(); });
+}
+void Document::addTransponder() {
+    step("Add transponder", [&] { parts_->editing.addTransponder(); });
+}
+void Document::addChannel() {
+    step("Add channel", [&] { parts_->editing.addChannel(); });
+}
+void Document::clearLnb() {
+    step("Clear LNB", [&] { parts_->editing.clearLnb(); });
+}
+void Document::deleteChannel() {
+    step("Delete channel", [&] { parts_->editing.deleteChannel(); });
+}
+
+void Document::deleteTransponder() {
+    step("Delete transponder", [&] {
+        CurrentRowsKept kept(parts_->db);
+        parts_->editing.deleteTransponder();
+    });
+}
+
+void Document::deleteSatellite() {
+    step("Delete satellite", [&] {
+        CurrentRowsKept kept(parts_->db);
+        parts_->editing.deleteSatellite();
+    });
+}
+
+void Document::deleteChannelsOfSatellite() {
+    step("Delete channels of satellite", [&] {
+        CurrentRowsKept kept(parts_->db);
+        parts_->editing.deleteChannelsOfSatellite();
+    });
+}
+
+void Document::deleteChannelsOfTransponder() {
+    step("Delete channels of transponder", [&] {
+        CurrentRowsKept kept(parts_->db);
+        parts_->editing.deleteChannelsOfTransponder();
+    });
+}
+
+std::vector<FavouriteGroupItem> Document::favouriteGroupItems() {
+    return parts_->favourites.groupItems();
+}
+void Document::addToGroup(std::int32_t groupCode) {
+    step("Add to favourite group", [&] { parts_->favourites.addToGroup(groupCode); });
+}
+void Document::deleteFavourite() {
+    step("Delete favourite", [&] { parts_->favourites.deleteFavourite(); });
+}
+void Document::moveFavouriteUp() {
+    step("Move favourite up", [&] { parts_->favourites.moveUp(); });
+}
+void Document::moveFavouriteDown() {
+    step("Move favourite down", [&] { parts_->favourites.moveDown(); });
+}
+
+void Document::moveRowToPosition(Table& table, int n) {
+    step(MoveStepName(parts_->db, table), [&] { MoveRowToPosition(table, n); });
+}
+
+void Document::setField(Table& table, FieldIndex field, const FieldValue& value) {
+    const auto& def = table.fields()[static_cast<std::size_t>(field)];
+    step("Edit " + std::string(def.title()), [&] {
+        StoreValue(table, field, value);
+        table.post();
+    });
+}
+
+void Document::setCell(Table& table, int visibleIndex, FieldIndex field, const FieldValue& value) {
+    const auto& def = table.fields()[static_cast<std::size_t>(field)];
+    step("Edit " + std::string(def.title()), [&] {
+        table.goToVisible(visibleIndex);
+        StoreValue(table, field, value);
+        table.post();
+    });
+}
+
+void Document::deleteRow(Table& table) {
+    step("Delete row", [&] { table.remove(); });
+}
+
+void Document::appendRow(Table& table) {
+    step("Add row", [&] {
+        table.append();
+        table.post();
+    });
+}
+
+bool Document::canUndo() const { return false; }
+bool Document::canRedo() const { return false; }
+std::string Document::undoName() const { return {}; }
+std::string Document::redoName() const { return {}; }
+void Document::undo() {}
+void Document::redo() {}
+
+void Document::recomposeFilters() {
+    channeldb::TDM_7xx& db = parts_->db;
+    ShowFirstRowIfCurrentHidden(db.SatelliteTable);
+    parts_->filters.ApplySatelliteFilter();
+    ShowFirstRowIfCurrentHidden(db.TrTable);
+    parts_->filters.ApplyTransponderFilter();
+    for (Table* table : {&db.LnbTable, &db.ServiceTable, &db.GroupFavTable, &db.FavTable})
+        ShowFirstRowIfCurrentHidden(*table);
+}
+
+}  // namespace zalvon::editor

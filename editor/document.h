@@ -1,0 +1,133 @@
+#pragma once
+
+// One open settings file: the channel database, the settings-file object, the file name,
+// the modified state and the change journal. The window, rirtool and the tests open, edit
+// and save files only through it. Every command that changes data is one journal step with
+// a readable name ("Delete satellite"), so the rules' cascades are undone with it; load and
+// save run with the journal paused. Nothing here shows anything: loads return their result
+// and errors propagate to the caller (std::system_error from the file system,
+// std::runtime_error("error") from zlib, channeldb::TableError from the table facility).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "channeldb/channel_tables.h"
+#include "editor/favourites_commands.h"
+#include "editor/view_state.h"
+#include "settingsfile/rir.h"
+
+namespace zalvon::channeldb {
+class ChangeJournal;
+}
+
+namespace zalvon::editor {
+
+class ViewFilters;
+
+// A save stopped before it began because the file could not first be copied to its backup;
+// the file is as it was. what() names both files and the system's reason.
+class BackupFailed : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
+class Document {
+public:
+    Document();
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    channeldb::TDM_7xx& db();
+    settingsfile::CRir& rir();
+    channeldb::ChangeJournal& journal();
+
+    // The view whose page, inner tab and "Фильтр" the commands compose filters for; nullptr
+    // (the start) is the window as Open leaves it. `view` must outlive its use here.
+    void setView(const ViewState* view);
+    // The filter compositions of the views, for the window's clicks and tab changes.
+    ViewFilters& filters();
+    // Runs after every step, undo, redo, open and save: the window updates its caption
+    // marker and its Undo and Redo items.
+    void setOnChange(std::function<void()> onChange);
+
+    // The current file name: empty until a file is opened or saved under a name.
+    const std::string& fileName() const;
+    // True while the data differs from what was last opened or saved under the file name;
+    // undoing back to that state makes it false again.
+    bool modified() const;
+
+    // ClearAllFilters, DetachAllViews, EmptyAllTables, Reset, LoadFile, AttachAllViews; the
+    // history is cleared. A refused file leaves empty tables and the previous file name.
+    settingsfile::LoadResult open(const std::string& path);
+    // Writes the tables to fileName(), to `path` (which then becomes the file name), or to a
+    // copy elsewhere that leaves the name and the modified state alone (a removable drive).
+    // Every view is unfiltered afterwards. The first save over an existing file in the
+    // document's life first copies that file to `<path>.bak`. False when the working buffer
+    // could not be had and nothing was written; errors throw and leave the file as it was.
+    bool save();
+    bool saveAs(const std::string& path);
+    bool saveCopy(const std::string& path);
+
+    // Commands of the panels' and grids' menus.
+    void addSatellite();
+    void addTransponder();
+    void addChannel();  // of the current tab's type
+    void clearLnb();
+    void deleteChannel();
+    void deleteTransponder();  // with its channels
+    void deleteSatellite();    // with its transponders and channels
+    void deleteChannelsOfSatellite();
+    void deleteChannelsOfTransponder();
+
+    // Favourites.
+    std::vector<FavouriteGroupItem> favouriteGroupItems();
+    void addToGroup(std::int32_t groupCode);
+    void deleteFavourite();
+    void moveFavouriteUp();
+    void moveFavouriteDown();
+
+    // A number box: moves the current row of `table` to position n of the row order.
+    void moveRowToPosition(channeldb::Table& table, int n);
+
+    // In-place edits of the grids, selectors and check boxes: `value` (text in Windows-1251)
+    // goes into `field` of the current row, or of the row shown at `visibleIndex`, and the
+    // row is posted.
+    void setField(channeldb::Table& table, channeldb::FieldIndex field,
+                  const channeldb::FieldValue& value);
+    void setCell(channeldb::Table& table, int visibleIndex, channeldb::FieldIndex field,
+                 const channeldb::FieldValue& value);
+    // A grid's own row delete (Ctrl+Delete) and append (down past the last row): the table's
+    // rules only, no command around them.
+    void deleteRow(channeldb::Table& table);
+    void appendRow(channeldb::Table& table);
+
+    // The change journal. The names are the steps' own ("Delete satellite"), empty when
+    // there is nothing to undo or redo. After an undo or redo the filters are composed as a
+    // click on the current satellite and transponder would; a current row that the filter
+    // hides gives way to the first shown row.
+    bool canUndo() const;
+    bool canRedo() const;
+    std::string undoName() const;
+    std::string redoName() const;
+    void undo();
+    void redo();
+
+private:
+    struct Parts;
+    template <typename Command>
+    void step(std::string_view name, Command&& command);
+    void backUpBeforeReplacing(const std::string& path);
+    bool writeTo(const std::string& path);
+    void recomposeFilters();
+    void changed();
+
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace zalvon::editor

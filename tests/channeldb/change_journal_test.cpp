@@ -1,0 +1,381 @@
+// Undo and redo through the change journal: every kind of stored change, cascades of the
+// rules included, restores the exact tables; redo gives the exact state after the action.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+#include "tests/channeldb/journal_fixture.h"
+
+namespace zalvon::channeldb::testing {
+namespace {
+
+void deleteSatellite(TDM_7xx& db, std::int32_t code) {
+    db.DetachAllViews();
+    const std::string satellite = std::to_string(code);
+    db.DeleteTranspondersWhere("SatIdx=" + satellite);
+    db.DeleteServicesWhere("SatIdx=" + satellite);
+    db.SatelliteTable.locate(SatField::Code, code);
+    db.SatelliteTable.remove();
+    db.AttachAllViews();
+}
+
+void locateService(TDM_7xx& db, std::int32_t code) {
+    db.ServiceTable.setFilterText("");
+    ASSERT_TRUE(db.ServiceTable.locate(SvcField::Code, code));
+}
+
+struct JournalCase {
+    const char* name;
+    std::function<void(TDM_7xx&)> action;
+};
+
+class JournalCaseTest : public JournalTest, public ::testing::WithParamInterface<JournalCase> {};
+
+TEST_P(JournalCaseTest, UndoRestoresRedoRepeatsExactly) {
+    const std::string before = picture(db);
+    {
+        JournalStep step(journal, GetParam().name);
+        GetParam().action(db);
+    }
+    const std::string after = picture(db);
+    ASSERT_NE(before, after) << "the action changed nothing";
+    ASSERT_TRUE(journal.canUndo());
+    EXPECT_EQ(journal.undoName(), GetParam().name);
+
+    journal.undo();
+    EXPECT_EQ(picture(db), before);
+    EXPECT_FALSE(journal.canUndo());
+    EXPECT_EQ(journal.redoName(), GetParam().name);
+
+    journal.redo();
+    EXPECT_EQ(picture(db), after);
+    journal.undo();
+    EXPECT_EQ(picture(db), before) << "a second undo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JournalCaseTest,
+    ::testing::Values(JournalCase{"DeleteSatelliteWithTranspondersServicesFavourites",
+                                  [](TDM_7xx& db) { deleteSatellite(db, 0); }},
+                      JournalCase{"DeleteLastSatellite",
+                                  [](TDM_7xx& db) { deleteSatellite(db, 1); }},
+                      JournalCase{"DeleteServiceWithFavourites",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 0);
+                                      db.ServiceTable.remove();
+                                  }},
+                      JournalCase{"DeleteFavouriteClearsGroupBit",
+                                  [](TDM_7xx& db) {
+                                      db.GroupFavTable.locate(GroupField::Code, 3);
+                                      db.FavTable.setFilterText("GroupFav_Code=3");
+                                      db.FavTable.next();
+                                      db.FavTable.remove();
+                                  }},
+                      JournalCase{"BulkDeleteServicesWhere",
+                                  [](TDM_7xx& db) { db.DeleteServicesWhere("TypCh=0"); }},
+                      JournalCase{"DeleteTranspondersWhere",
+                                  [](TDM_7xx& db) { db.DeleteTranspondersWhere("SatIdx=1"); }},
+                      JournalCase{"EditServiceName",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 4);
+                                      db.ServiceTable.setText(SvcField::Name, "Renamed");
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"SetNeverSetField",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 12);
+                                      db.ServiceTable.setInt(SvcField::TypCh, 1);
+                                      db.ServiceTable.setBool(SvcField::IsLock, true);
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"RenameSatelliteChangesSideTable",
+                                  [](TDM_7xx& db) {
+                                      db.SatelliteTable.locate(SatField::Code, 1);
+                                      db.SatelliteTable.setText(SatField::Name, "Hot Bird");
+                                      db.SatelliteTable.post();
+                                  }},
+                      JournalCase{"TransponderFrequencyChangesSideTable",
+                                  [](TDM_7xx& db) {
+                                      db.TrTable.locate(TpField::Code, 2);
+                                      db.TrTable.setInt(TpField::Freq, 12000);
+                                      db.TrTable.post();
+                                  }},
+                      JournalCase{"ChangeCode",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 3);
+                                      db.ServiceTable.setInt(SvcField::Code, 77);
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"AppendSatelliteTransponderServiceFavourite",
+                                  [](TDM_7xx& db) {
+                                      for (Table* table : {&db.SatelliteTable, &db.TrTable,
+                                                           &db.ServiceTable, &db.FavTable}) {
+                                          table->append();
+                                          table->post();
+                                      }
+                                  }},
+                      JournalCase{"AppendThenDeleteInOneStep",
+                                  [](TDM_7xx& db) {
+                                      db.ServiceTable.setFilterText("");
+                                      db.ServiceTable.append();
+                                      db.ServiceTable.post();
+                                      db.ServiceTable.first();
+                                      db.ServiceTable.remove();
+                                      db.ServiceTable.last();
+                                      db.ServiceTable.remove();
+                                      db.ServiceTable.append();
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"MoveRow", [](TDM_7xx& db) { db.ServiceTable.moveRow(2, 9); }},
+                      JournalCase{"MoveBlock",
+                                  [](TDM_7xx& db) {
+                                      db.ServiceTable.moveRowsTo({9, 1, 5}, 3);
+                                  }},
+                      JournalCase{"MoveThenDeleteThenMove",
+                                  [](TDM_7xx& db) {
+                                      db.ServiceTable.moveRowsTo({12, 13}, 1);
+                                      locateService(db, 11);
+                                      db.ServiceTable.remove();
+                                      db.ServiceTable.moveRow(1, 11);
+                                  }},
+                      JournalCase{"DeleteConsecutiveRowsFromTheBack",
+                                  [](TDM_7xx& db) {
+                                      for (std::int32_t code : {5, 6, 7, 8}) {
+                                          locateService(db, code);
+                                          db.ServiceTable.remove();
+                                      }
+                                  }},
+                      JournalCase{"DeleteConsecutiveRowsFromTheFront",
+                                  [](TDM_7xx& db) {
+                                      for (std::int32_t code : {8, 7, 6, 5}) {
+                                          locateService(db, code);
+                                          db.ServiceTable.remove();
+                                      }
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(JournalTest, EachChangeOutsideAStepIsAStepOfItsOwnWithItsCascade) {
+    const std::string start = picture(db);
+    locateService(db, 0);
+    db.ServiceTable.remove();  // two favourites go with it
+    locateService(db, 4);
+    db.ServiceTable.setText(SvcField::Name, "x");
+    db.ServiceTable.post();
+    EXPECT_EQ(journal.undoName(), "Edit");
+    journal.undo();
+    EXPECT_EQ(journal.undoName(), "Delete");
+    journal.undo();
+    EXPECT_FALSE(journal.canUndo());
+    EXPECT_EQ(picture(db), start);
+}
+
+TEST_F(JournalTest, NestedStepsJoinTheOutermostAndEmptyStepsAreNotKept) {
+    {
+        JournalStep outer(journal, "Outer");
+        {
+            JournalStep inner(journal, "Inner");
+            db.SatelliteTable.append();
+            db.SatelliteTable.post();
+        }
+        db.TrTable.append();
+        db.TrTable.post();
+    }
+    { JournalStep nothing(journal, "Nothing"); }
+    EXPECT_EQ(journal.undoName(), "Outer");
+    journal.undo();
+    EXPECT_FALSE(journal.canUndo());
+}
+
+TEST_F(JournalTest, NewStepAfterUndoClearsRedo) {
+    db.SatelliteTable.append();
+    db.SatelliteTable.post();
+    journal.undo();
+    ASSERT_TRUE(journal.canRedo());
+    db.TrTable.append();
+    db.TrTable.post();
+    EXPECT_FALSE(journal.canRedo());
+    EXPECT_TRUE(journal.canUndo());
+}
+
+TEST_F(JournalTest, StateIdComesBackWithUndoAndIsNewAfterADifferentStep) {
+    const std::uint64_t opened = journal.stateId();
+    db.SatelliteTable.append();
+    db.SatelliteTable.post();
+    const std::uint64_t added = journal.stateId();
+    EXPECT_NE(added, opened);
+    journal.undo();
+    EXPECT_EQ(journal.stateId(), opened);
+    journal.redo();
+    EXPECT_EQ(journal.stateId(), added);
+    journal.undo();
+    db.TrTable.append();
+    db.TrTable.post();
+    EXPECT_NE(journal.stateId(), added);
+    EXPECT_NE(journal.stateId(), opened);
+    journal.clear();
+    EXPECT_FALSE(journal.canUndo());
+    EXPECT_NE(journal.stateId(), opened) << "a cleared history is a state of its own";
+}
+
+TEST_F(JournalTest, NothingIsRecordedWhilePaused) {
+    {
+        JournalPause pause(journal);
+        locateService(db, 4);
+        db.ServiceTable.setText(SvcField::Name, "Quiet");
+        db.ServiceTable.post();
+    }
+    EXPECT_FALSE(journal.canUndo());
+}
+
+TEST_F(JournalTest, RowsAddedWhilePausedDropTheHistoryThatNoLongerFits) {
+    db.SatelliteTable.append();
+    db.SatelliteTable.post();
+    ASSERT_TRUE(journal.canUndo());
+    {
+        JournalPause pause(journal);
+        db.TrTable.append();
+        db.TrTable.post();
+    }
+    EXPECT_FALSE(journal.canUndo());
+}
+
+// The writers renumber `N` and `NameIndex` while paused; an undo after that takes back only
+// the fields the action changed, so the renumbered values stay.
+TEST_F(JournalTest, UndoAfterASaveKeepsTheRenumberedFields) {
+    locateService(db, 4);
+    db.ServiceTable.setText(SvcField::Name, "Renamed");
+    db.ServiceTable.post();
+    {
+        JournalPause save(journal);
+        db.ServiceTable.setInt(SvcField::N, 1234);
+        db.ServiceTable.setInt(SvcField::NameIndex, 56);
+        db.ServiceTable.post();
+    }
+    journal.undo();
+    locateService(db, 4);
+    EXPECT_EQ(db.ServiceTable.asText(SvcField::Name), "Svc 011");
+    EXPECT_EQ(db.ServiceTable.asInt(SvcField::N), 1234);
+    EXPECT_EQ(db.ServiceTable.asInt(SvcField::NameIndex), 56);
+    journal.redo();
+    locateService(db, 4);
+    EXPECT_EQ(db.ServiceTable.asText(SvcField::Name), "Renamed");
+    EXPECT_EQ(db.ServiceTable.asInt(SvcField::N), 1234);
+}
+
+// A step that no longer fits the tables (here a Code taken while paused) is refused whole:
+// nothing changes, the step stays to be undone, and the error says why.
+TEST_F(JournalTest, UndoThatCannotFitChangesNothingAndThrows) {
+    locateService(db, 0);
+    db.ServiceTable.remove();
+    {
+        JournalPause pause(journal);
+        locateService(db, 1);
+        db.ServiceTable.setInt(SvcField::Code, 0);
+        db.ServiceTable.post();
+    }
+    const std::string before = picture(db);
+    EXPECT_THROW(journal.undo(), TableError);
+    EXPECT_EQ(picture(db), before);
+    EXPECT_TRUE(journal.canUndo());
+}
+
+TEST_F(JournalTest, PendingRowIsPostedBeforeUndo) {
+    locateService(db, 4);
+    const std::string before = picture(db);
+    db.ServiceTable.setText(SvcField::Name, "Typed");
+    journal.undo();
+    EXPECT_EQ(db.ServiceTable.state(), Table::State::Browse);
+    EXPECT_EQ(picture(db), before);
+}
+
+struct Counters : JournalParticipant {
+    std::string snapshot() const override { return std::to_string(value); }
+    void restore(std::string_view image) override { value = std::stoi(std::string(image)); }
+    int value = 0;
+};
+
+TEST_F(JournalTest, ParticipantStateIsKeptOnlyWhenItChanged) {
+    Counters counters;
+    journal.addParticipant(counters);
+    {
+        JournalStep step(journal, "Count");
+        counters.value = 5;
+    }
+    ASSERT_TRUE(journal.canUndo()) << "a participant's change alone makes a step";
+    journal.undo();
+    EXPECT_EQ(counters.value, 0);
+    journal.redo();
+    EXPECT_EQ(counters.value, 5);
+    journal.removeParticipant(counters);
+}
+
+TEST(JournalWithoutTables, NoJournalAttachedRecordsNothing) {
+    TDM_7xx db;
+    db.SatelliteTable.append();
+    db.SatelliteTable.post();
+    EXPECT_EQ(db.journal(), nullptr);
+    EXPECT_EQ(db.SatelliteTable.journal(), nullptr);
+}
+
+// Random operations and random undo and redo, each compared with the picture taken when the
+// state was first reached.
+TEST_F(JournalTest, RandomOperationsUndoAndRedoAgainstPictures) {
+    std::mt19937 random(20261216);
+    std::vector<std::string> states{picture(db)};
+    std::size_t at = 0;
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        const int choice = pick(10);
+        if (choice < 2 && journal.canUndo()) {
+            journal.undo();
+            --at;
+            ASSERT_EQ(picture(db), states[at]) << "round " << round;
+            continue;
+        }
+        if (choice < 3 && journal.canRedo()) {
+            journal.redo();
+            ++at;
+            ASSERT_EQ(picture(db), states[at]) << "round " << round;
+            continue;
+        }
+        Table& table = *db.dataTables()[static_cast<std::size_t>(pick(6))];
+        const std::uint64_t id = journal.stateId();
+        {
+            JournalStep step(journal, "Random");
+            // Only kept steps may move a current row, or the pictures would differ by path.
+            if (!table.filterText().empty()) table.setFilterText("");
+            const int rows = table.rowCount();
+            const int kind = pick(5);
+            if (kind == 0 || rows == 0) {
+                table.append();
+                table.post();
+            } else if (kind == 1) {
+                table.goToVisible(pick(rows));
+                table.remove();
+            } else if (kind == 2) {
+                table.goToVisible(pick(rows));
+                table.setInt(1, 10000 + round);
+                table.post();
+            } else if (kind == 3) {
+                table.moveRow(1 + pick(rows), 1 + pick(rows));
+            } else {
+                table.moveRowsTo({1 + pick(rows), 1 + pick(rows), 1 + pick(rows)}, 1 + pick(rows));
+            }
+        }
+        if (journal.stateId() == id) continue;
+        states.resize(at + 1);
+        states.push_back(picture(db));
+        ++at;
+    }
+    while (journal.canUndo()) {
+        journal.undo();
+        --at;
+        ASSERT_EQ(picture(db), states[at]);
+    }
+}
+
+}  // namespace
+}  // namespace zalvon::channeldb::testing
