@@ -1,6 +1,7 @@
 #pragma once
 
-// The mounted volumes as drive roots for "Записать на флешку".
+// The mounted volumes as drive roots for "Записать на флешку", on freedesktop systems.
+// (Windows: win32/logical_drives.)
 
 #include <vector>
 
@@ -10,6 +11,6 @@ namespace zalvon::app {
 
 // Each volume's root folder with a trailing separator; a volume counts as removable when
 // the kernel marks its disk removable or the desktop mounted it under /media or /run/media.
-std::vector<editor::DriveRoot> systemDriveRoots();
+std::vector<editor::DriveRoot> mountedDriveRoots();
 
 }  // namespace zalvon::app

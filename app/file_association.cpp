@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "app/app_icon.h"
@@ -17,30 +16,21 @@ const QString kDefaultsSection = QStringLiteral("[Default Applications]");
 // The desktop's database is rebuilt only when our type changed; a slow rebuild is not waited for.
 constexpr int kUpdateTimeoutMs = 3000;
 
-QString mimePackage() {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "  <mime-type type=\"%1\">\n"
-               "    <comment>Zalvon Settings file</comment>\n"
-               "    <glob pattern=\"*.rir\"/>\n"
-               "  </mime-type>\n"
-               "</mime-info>\n")
-        .arg(QLatin1String(kRirMimeType));
+// The MIME package and the desktop entry are the files the package installs (app/desktop/),
+// built into the program so that the user's own copies say the same.
+QByteArray desktopFile(const QString& name) {
+    QFile file(QStringLiteral(":/desktop/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString desktopEntry(const QString& executablePath) {
-    return QStringLiteral(
-               "[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=Zalvon\n"
-               "Comment=Zalvon for OpenBox 7X0\n"
-               "Exec=%1\n"
-               "Icon=zalvon\n"
-               "MimeType=%2;\n"
-               "Terminal=false\n"
-               "Categories=Utility;\n")
-        .arg(desktopExecLine(executablePath), QLatin1String(kRirMimeType));
+// The installed entry starts the program by name; the user's own copy names this executable.
+QByteArray desktopEntry(const QString& executablePath) {
+    QStringList lines =
+        QString::fromUtf8(desktopFile(QStringLiteral("zalvon.desktop"))).split(u'\n');
+    for (QString& line : lines)
+        if (line.startsWith(QStringLiteral("Exec=")))
+            line = QStringLiteral("Exec=") + desktopExecLine(executablePath);
+    return lines.join(u'\n').toUtf8();
 }
 
 QString readText(const QString& path) {
@@ -59,40 +49,26 @@ bool writeIfChanged(const QString& path, const QByteArray& content) {
     return file.commit();
 }
 
+}  // namespace
+
 void registerWithDesktop(const QString& executablePath) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (data.isEmpty() || config.isEmpty()) return;
     const QString mimeFolder = data + QStringLiteral("/mime");
     if (writeIfChanged(mimeFolder + QStringLiteral("/packages/zalvon-rir.xml"),
-                       mimePackage().toUtf8())) {
+                       desktopFile(QStringLiteral("zalvon-rir.xml")))) {
         QProcess update;
         update.start(QStringLiteral("update-mime-database"), {mimeFolder});
         update.waitForFinished(kUpdateTimeoutMs);
     }
     writeIfChanged(data + QStringLiteral("/applications/") + QLatin1String(kDesktopEntryName),
-                   desktopEntry(executablePath).toUtf8());
+                   desktopEntry(executablePath));
     writeIfChanged(data + QStringLiteral("/icons/hicolor/64x64/apps/zalvon.png"),
                    applicationIconPng());
     const QString mimeapps = config + QStringLiteral("/mimeapps.list");
     writeIfChanged(mimeapps, withDefaultApplication(readText(mimeapps)).toUtf8());
 }
-
-#ifdef Q_OS_WIN
-void registerInRegistry(const QString& executablePath) {
-    QSettings classes(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
-    classes.setValue(QStringLiteral(".rir/Default"), QStringLiteral("rir.File"));
-    const QString type = classes.value(QStringLiteral(".rir/Default")).toString();
-    if (type.isEmpty()) return;
-    const QString exe = QDir::toNativeSeparators(executablePath);
-    classes.setValue(type + QStringLiteral("/Default"), QStringLiteral("Zalvon Settings file"));
-    classes.setValue(type + QStringLiteral("/DefaultIcon/Default"), exe + QStringLiteral(",1"));
-    classes.setValue(type + QStringLiteral("/shell/open/command/Default"),
-                     QStringLiteral("\"%1\" \"%2\"").arg(exe, QStringLiteral("%1")));
-}
-#endif
-
-}  // namespace
 
 QString desktopExecLine(const QString& executablePath) {
     QString quoted;
@@ -125,14 +101,6 @@ QString withDefaultApplication(const QString& mimeapps) {
     }
     lines.insert(end, entry);
     return lines.join(u'\n') + u'\n';
-}
-
-void RegisterFileType(const QString& executablePath) {
-#ifdef Q_OS_WIN
-    registerInRegistry(executablePath);
-#else
-    registerWithDesktop(executablePath);
-#endif
 }
 
 }  // namespace zalvon::app

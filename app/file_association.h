@@ -1,17 +1,18 @@
 #pragma once
 
-// Makes this program the one that opens ".rir" files, at every start and without a word:
-// on Linux a shared-mime-info type, a desktop entry and the default in mimeapps.list, all in
-// the user's own folders; on Windows the keys below HKEY_CLASSES_ROOT.
+// The ".rir" association on freedesktop systems: a shared-mime-info type, a desktop entry and
+// the default in mimeapps.list, all in the user's own folders. (Windows: win32/.)
 
 #include <QString>
 
 namespace zalvon::app {
 
+// The type that app/desktop/zalvon-rir.xml defines.
 inline constexpr char kRirMimeType[] = "application/x-zalvon-rir";
 inline constexpr char kDesktopEntryName[] = "zalvon.desktop";
 
-void RegisterFileType(const QString& executablePath);
+// Writes what differs of the three, without a word.
+void registerWithDesktop(const QString& executablePath);
 
 // The desktop entry's Exec line: the path quoted as desktop entries quote it, then " %f".
 QString desktopExecLine(const QString& executablePath);

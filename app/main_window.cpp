@@ -8,12 +8,12 @@
 #include "app/app_icon.h"
 #include "app/dialogs.h"
 #include "app/favourites_tab.h"
-#include "app/file_association.h"
 #include "app/grid_models.h"
 #include "app/grid_view.h"
 #include "app/latest_values.h"
 #include "app/layout_store.h"
 #include "app/service_tab.h"
+#include "app/system_shell.h"
 #include "app/tray.h"
 #include "app/window_context.h"
 
@@ -57,7 +57,7 @@ void TfrmMain::FormCreate() {
     layout_ = std::make_unique<LayoutStore>(
         LayoutStore::folderFor(applicationFolder_, options_.layoutFolder) + u'/' + kLayoutFileName);
     layout_->restoreWindow(*this);
-    if (options_.registerFileType) RegisterFileType(options_.executablePath);
+    if (options_.registerFileType) RegisterFileType(options_.executablePath.toStdString());
 }
 
 void TfrmMain::bindDocument(editor::Document& document) {
@@ -107,7 +107,7 @@ void TfrmMain::rebuildDriveMenu() {
     menu->clear();
     guarded([&] {
         for (const std::string& root : logic_->TBXSubmenuItem3Popup()) {
-            QAction* item = menu->addAction(QFile::decodeName(QByteArray::fromStdString(root)));
+            QAction* item = menu->addAction(QString::fromStdString(root));
             connect(item, &QAction::triggered, this,
                     [this, root] { guarded([&] { logic_->SaveInFleshItemClick(root); }); });
         }
@@ -139,7 +139,7 @@ void TfrmMain::FormShow() {
     }
     // Only one argument naming an existing file is opened; anything else is ignored.
     if (options_.arguments.size() == 1 && QFileInfo(options_.arguments.first()).isFile()) {
-        const std::string path = QFile::encodeName(options_.arguments.first()).toStdString();
+        const std::string path = options_.arguments.first().toStdString();
         guarded([&] { logic_->OpenSettingsFile(path); });
     }
 }

@@ -1,18 +1,17 @@
 // The main window's side of WindowPort: what the editor logic reads from and shows in it.
 
 #include <QDate>
-#include <QFile>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "app/bound_controls.h"
 #include "app/dialogs.h"
-#include "app/drive_roots.h"
 #include "app/favourites_tab.h"
 #include "app/latest_values.h"
 #include "app/main_window.h"
 #include "app/page_layout.h"
 #include "app/service_tab.h"
+#include "app/system_shell.h"
 #include "app/text.h"
 
 namespace zalvon::app {
@@ -21,14 +20,13 @@ using editor::ServicePage;
 
 namespace {
 
-// File names and the messages built from them are in the system's own encoding.
-QString systemText(const std::string& text) {
-    return QFile::decodeName(QByteArray::fromStdString(text));
-}
+// The core keeps file names, and the messages built from them, in UTF-8 on every system:
+// Windows' 8-bit code page cannot hold every name.
+QString systemText(const std::string& text) { return QString::fromStdString(text); }
 
 std::optional<std::string> chosenPath(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 }  // namespace

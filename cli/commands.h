@@ -18,7 +18,7 @@ inline constexpr int kExitUsage = 2;
 int RunInfo(Args args);    // info FILE
 int RunResave(Args args);  // resave IN [IN ...] OUT
 int RunDump(Args args);    // dump FILE
-int RunDemo(Args args);    // demo OUT
+int RunDemo(Args args);    // demo [--large] OUT
 int RunEdit(Args args);    // edit IN -o OUT [SCRIPT]
 
 }  // namespace zalvon::cli

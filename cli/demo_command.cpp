@@ -1,5 +1,6 @@
-// rirtool demo OUT: a settings file with made-up, realistic content, written by the editor's
-// own writer, to try the editor and the tool on without a receiver's file.
+// rirtool demo [--large] OUT: a settings file with made-up, realistic content, written by the
+// editor's own writer, to try the editor and the tool on without a receiver's file. The large
+// one holds the most the reader takes, for timings and for comparing builds.
 
 #include <iostream>
 
@@ -11,19 +12,22 @@
 namespace zalvon::cli {
 
 int RunDemo(Args args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: rirtool demo OUT\n";
+    const bool large = args.size() == 2 && args[0] == "--large";
+    if (args.size() != 1 && !large) {
+        std::cerr << "usage: rirtool demo [--large] OUT\n";
         return kExitUsage;
     }
+    const std::string& out = args.back();
     editor::Document document;
     {
         // Made-up content is no edit anyone would undo.
         channeldb::JournalPause paused(document.journal());
-        demo::FillDemoContent(document.db(), document.rir(), demo::kDemoSize);
+        demo::FillDemoContent(document.db(), document.rir(),
+                              large ? demo::kLargeDemoSize : demo::kDemoSize);
     }
     // Nothing was loaded, so the file is as long as its content.
-    if (!SaveAsOrReport(document, args[0])) return kExitFailed;
-    std::cout << args[0] << ": demo written\n";
+    if (!SaveAsOrReport(document, out)) return kExitFailed;
+    std::cout << out << ": demo written\n";
     return kExitOk;
 }
 

@@ -1,11 +1,13 @@
 // rirtool: the settings-file core on the command line.
 
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/system_console.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr Command kCommands[] = {
     {"resave", zalvon::cli::RunResave, "resave IN [IN ...] OUT  open each IN in turn, save as OUT"},
     {"dump", zalvon::cli::RunDump, "dump FILE               the tables a load fills, as JSON"},
     {"demo", zalvon::cli::RunDemo,
-     "demo OUT                write a settings file with demo content"},
+     "demo [--large] OUT      write a settings file with demo content (large: 20,000 services)"},
     {"edit", zalvon::cli::RunEdit,
      "edit IN -o OUT [SCRIPT] run an edit script (stdin without SCRIPT or with -) on IN, save as "
      "OUT"},
@@ -38,10 +40,11 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    const std::string_view name = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    zalvon::cli::UseBinaryStandardStreams();
+    const std::vector<std::string> arguments = zalvon::cli::Utf8Arguments(argc, argv);
+    if (arguments.empty()) return Usage();
+    const std::span<const std::string> args = std::span(arguments).subspan(1);
     for (const auto& command : kCommands)
-        if (command.name == name) return command.run(args);
+        if (command.name == arguments.front()) return command.run(args);
     return Usage();
 }

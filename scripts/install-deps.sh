@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need.
-# Idempotent: asks apt only for what is missing.
+# Usage: install-deps.sh [windows]   (windows: the MinGW-w64 cross build and Wine instead)
+# Idempotent and non-interactive: asks apt only for what is missing.
 set -euo pipefail
 
-packages=(
-  cmake g++ ninja-build pkg-config
-  zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev clang-format-14
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  xdg-utils shared-mime-info
-)
+apt_options=()
+case "${1:-}" in
+  "")
+    packages=(
+      cmake g++ ninja-build pkg-config
+      zlib1g-dev
+      libgtest-dev libgmock-dev libbenchmark-dev
+      clang-14 libclang-rt-14-dev clang-format-14
+      qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+      xdg-utils shared-mime-info
+      file
+    )
+    ;;
+  windows)
+    # GoogleTest is built from Debian's source package with the cross compiler.
+    packages=(
+      cmake ninja-build
+      g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest
+      wine64
+    )
+    # Wine's recommendations are a desktop's worth of fonts and libraries; the tests run
+    # console programs only.
+    apt_options=(--no-install-recommends)
+    ;;
+  *)
+    echo "usage: install-deps.sh [windows]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,4 +50,5 @@ if ((EUID != 0)); then
 fi
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${apt_options[@]}" \
+  "${missing[@]}"

@@ -2,14 +2,12 @@
 
 // Runs the rirtool program itself in a temporary folder and collects what it printed.
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "rir_fixture.h"
 
 namespace zalvon::cli::testing {
@@ -42,14 +40,10 @@ class RirtoolRunner {
 public:
     // `input` is given on standard input; without it the input is empty.
     ToolRun Rirtool(const std::vector<std::string>& args, const std::string& input = "") {
-        std::string command = "'" RIRTOOL_PATH "'";
-        for (const std::string& arg : args) command += " '" + arg + "'";
         const std::string in = folder.file("stdin"), out = folder.file("stdout"),
                           err = folder.file("stderr");
         WriteText(in, input);
-        const int status =
-            std::system((command + " <'" + in + "' >'" + out + "' 2>'" + err + "'").c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+        return {RunProgram(RIRTOOL_PATH, args, in, out, err), ReadText(out), ReadText(err)};
     }
     std::string File(const std::string& name) const { return folder.file(name); }
 

@@ -126,6 +126,62 @@ TEST_F(RirtoolTest, InfoShowsSizeStatusAndTheRowsOfEveryTable) {
             "ServiceTable: 1600 rows", "GroupFavTable: 16 rows", "FavTable: 800 rows"}));
 }
 
+TEST_F(RirtoolTest, LargeDemoHoldsTheMostTheReaderTakes) {
+    ASSERT_EQ(Rirtool({"demo", "--large", File("large.rir")}).exitCode, 0);
+    const ToolRun info = Rirtool({"info", File("large.rir")});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    const std::vector<std::string> lines = Lines(info.out);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()),
+              (std::vector<std::string>{"SatelliteTable: 250 rows", "LnbTable: 67 rows",
+                                        "TrTable: 8000 rows", "ServiceTable: 20000 rows",
+                                        "GroupFavTable: 16 rows", "FavTable: 20000 rows"}));
+}
+
+std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::filesystem::path FromUtf8(const std::string& text) {
+    return std::u8string(text.begin(), text.end());
+}
+
+// Names outside the system's 8-bit code page, given and shown as UTF-8, byte for byte.
+TEST_F(RirtoolTest, CyrillicFolderAndFileNamesAreOpenedWrittenAndShown) {
+    const std::filesystem::path place = folder.path() / std::filesystem::path(u8"Спутники");
+    std::filesystem::create_directory(place);
+    const std::string demo = Utf8(place / std::filesystem::path(u8"демо.rir"));
+    const std::string copy = Utf8(place / std::filesystem::path(u8"копия ёЖ.rir"));
+
+    const ToolRun made = Rirtool({"demo", demo});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.out, demo + ": demo written\n");
+    const ToolRun info = Rirtool({"info", demo});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_EQ(Lines(info.out).at(0), "File: " + demo);
+    const ToolRun resave = Rirtool({"resave", demo, copy});
+    ASSERT_EQ(resave.exitCode, 0) << resave.err;
+    EXPECT_EQ(resave.out, copy + ": saved\n");
+
+    EXPECT_EQ(std::filesystem::file_size(FromUtf8(copy)),
+              std::filesystem::file_size(FromUtf8(demo)));
+    const ToolRun before = Rirtool({"dump", demo});
+    const ToolRun after = Rirtool({"dump", copy});
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_TRUE(before.out == after.out) << "the dumps of the two files differ";
+}
+
+TEST_F(RirtoolTest, OutputLinesEndInALineFeedAlone) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    for (const char* command : {"info", "dump"}) {
+        const ToolRun run = Rirtool({command, File("demo.rir")});
+        EXPECT_EQ(run.out.find('\r'), std::string::npos) << command;
+        EXPECT_EQ(run.out.back(), '\n') << command;
+    }
+    const ToolRun usage = Rirtool({});
+    EXPECT_EQ(usage.err.find('\r'), std::string::npos);
+}
+
 TEST_F(RirtoolTest, InfoOnARefusedFileSaysSoAndExits1) {
     std::ofstream(File("zeros.rir"), std::ios::binary) << std::string(2000, '\0');
     const ToolRun info = Rirtool({"info", File("zeros.rir")});

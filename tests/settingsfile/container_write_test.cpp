@@ -10,6 +10,7 @@
 #include "rir_fixture.h"
 #include "settingsfile/chunk_container.h"
 #include "settingsfile/chunk_io.h"
+#include "settingsfile/file_io.h"
 
 namespace zalvon::settingsfile::testing {
 namespace {
@@ -135,9 +136,55 @@ TEST_F(ContainerWrite, TargetThatIsAFolderStaysAndNothingIsLeftBehind) {
     EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"a-folder.rir"});
 }
 
+// A writer that lets `limit` bytes through and then fails, as a full disk does.
+class FullDiskWriter : public FileWriter {
+public:
+    explicit FullDiskWriter(std::uint64_t limit) : left_(limit) {}
+    void write(ReplacementFile& file, std::span<const std::uint8_t> bytes) override {
+        const auto part = static_cast<std::size_t>(std::min<std::uint64_t>(left_, bytes.size()));
+        file.write(bytes.first(part));
+        left_ -= part;
+        if (part < bytes.size())
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "full");
+    }
+
+private:
+    std::uint64_t left_;
+};
+
+// How many bytes of a 300,000-byte save reach the disk before it is full: none, part of the
+// content, all of the content but none of the padding, part of the padding, all but one.
+class FailedWrite : public ContainerWrite, public ::testing::WithParamInterface<std::uint64_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Places, FailedWrite, ::testing::Values(0, 700, 10000, 150000, 299999));
+
+TEST_P(FailedWrite, LeavesTheOldFileByteForByte) {
+    const std::string target = folder.file("old.rir");
+    const Bytes old = Filled(5000, 0x21);
+    WriteBytes(target, old);
+    rir.LoadedSize = 300000;
+    {
+        FullDiskWriter writer(GetParam());
+        ScopedFileWriter scoped(writer);
+        EXPECT_THROW(rir.SaveFile(target), std::system_error);
+    }
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"old.rir"});
+}
+
+TEST_P(FailedWrite, LeavesNoFileWhereThereWasNone) {
+    rir.LoadedSize = 300000;
+    {
+        FullDiskWriter writer(GetParam());
+        ScopedFileWriter scoped(writer);
+        EXPECT_THROW(rir.SaveFile(folder.file("new.rir")), std::system_error);
+    }
+    EXPECT_TRUE(FolderEntries(folder.path()).empty());
+}
+
 using zalvon::testing::FileSizeLimit;
 
-TEST_F(ContainerWrite, FailedWriteLeavesTheOldFileByteForByte) {
+TEST_F(ContainerWrite, WriteRefusedByTheSystemLeavesTheOldFileByteForByte) {
     const std::string target = folder.file("old.rir");
     const Bytes old = Filled(5000, 0x21);
     WriteBytes(target, old);
