@@ -21,22 +21,11 @@
 
 namespace zalvon::channeldb {
 
-// A change made outside any step of the journal is a step of its own, cascade included.
-class OwnStep {
-public:
-    OwnStep(ChangeJournal* journal, std::string_view name)
-        : journal_(journal && journal->recording() && !journal->inStep() ? journal : nullptr) {
-        if (journal_) journal_->beginStep(name);
-    }
-    ~OwnStep() {
-        if (journal_) journal_->endStep();
-    }
-    OwnStep(const OwnStep&) = delete;
-    OwnStep& operator=(const OwnStep&) = delete;
-
-private:
-    ChangeJournal* journal_;
-};
+// A change made outside any step of the journal is a step of its own, cascade included: the
+// journal to open that step in, or nullptr when a step is open or nothing is recorded.
+inline ChangeJournal* journalForOwnStep(ChangeJournal* journal) {
+    return journal && journal->recording() && !journal->inStep() ? journal : nullptr;
+}
 
 inline constexpr RowId kNoRow = RowSequence::kNone;
 inline constexpr FieldIndex kCodeField = 0;
