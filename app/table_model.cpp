@@ -193,6 +193,48 @@ void TableModel::currentRowChanged(int visibleIndex) {
     emit currentRowMoved(visibleIndex);
 }
 
+void TableModel::rowInserted(int visibleIndex) {
+    if (!table() || table()->visibleCount() != rows_ + 1 || visibleIndex < 0 ||
+        visibleIndex > rows_)
+        return tableReset();
+    beginInsertRows({}, visibleIndex, visibleIndex);
+    ++rows_;
+    endInsertRows();
+}
+
+void TableModel::rowRemoved(int visibleIndex) {
+    if (!table() || table()->visibleCount() != rows_ - 1 || visibleIndex < 0 ||
+        visibleIndex >= rows_)
+        return tableReset();
+    beginRemoveRows({}, visibleIndex, visibleIndex);
+    --rows_;
+    endRemoveRows();
+}
+
+void TableModel::rowMoved(int from, int to) {
+    if (countChanged() || from < 0 || to < 0 || from >= rows_ || to >= rows_ || from == to)
+        return tableReset();
+    // Qt names the row before which the moved row lands, counted before the move.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    endMoveRows();
+}
+
+void TableModel::rowsReordered(const std::vector<int>& newIndex) {
+    if (countChanged() || static_cast<int>(newIndex.size()) != rows_) return tableReset();
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        const int row = index.row() >= 0 && index.row() < rows_
+                            ? newIndex[static_cast<std::size_t>(index.row())]
+                            : -1;
+        after.push_back(row < 0 ? QModelIndex() : this->index(row, index.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
 // A row that appeared or vanished without a reset (an append, a post that the filter now
 // hides) still has to reach the views as one.
 bool TableModel::countChanged() const { return (table() ? table()->visibleCount() : 0) != rows_; }

@@ -2,8 +2,10 @@
 
 // One table of the channel database as a Qt table model. The model listens to the
 // table's data source: a reset reads everything afresh, a changed row repaints that row,
-// and a move of the current row is passed on to the views. It never changes data itself:
-// an edit the user made in a cell goes to the document, as one step of its journal.
+// a row inserted, removed or moved becomes Qt's row signals of the same kind (so a view keeps
+// its selection and scroll position), and a move of the current row is passed on to the views.
+// It never changes data itself: an edit the user made in a cell goes to the document, as one
+// step of its journal.
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -64,6 +66,10 @@ public:
     void tableReset() override;
     void rowChanged(int visibleIndex) override;
     void currentRowChanged(int visibleIndex) override;
+    void rowInserted(int visibleIndex) override;
+    void rowRemoved(int visibleIndex) override;
+    void rowMoved(int from, int to) override;
+    void rowsReordered(const std::vector<int>& newIndex) override;
 
 signals:
     void currentRowMoved(int visibleIndex);

@@ -142,35 +142,24 @@ std::size_t ChangeJournal::undoStepBytes() const {
     return undo_.empty() ? 0 : undo_.back().heldBytes();
 }
 
-void ChangeJournal::undo() {
-    if (depth_ > 0) return;
-    // A row still being typed is a change of its own, the first to be undone.
-    for (JournalTarget* target : targets_) target->settle();
-    if (undo_.empty()) return;
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    try {
-        replay(step, true);
-    } catch (...) {
-        undo_.push_back(std::move(step));
-        throw;
-    }
-    redo_.push_back(std::move(step));
-}
+void ChangeJournal::undo() { replayLast(undo_, redo_, true); }
+void ChangeJournal::redo() { replayLast(redo_, undo_, false); }
 
-void ChangeJournal::redo() {
+void ChangeJournal::replayLast(std::vector<Step>& from, std::vector<Step>& to, bool undoing) {
     if (depth_ > 0) return;
+    // A row still being typed is a change of its own: the first to be undone, and the end of
+    // what could be redone.
     for (JournalTarget* target : targets_) target->settle();
-    if (redo_.empty()) return;
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
+    if (from.empty()) return;
+    Step step = std::move(from.back());
+    from.pop_back();
     try {
-        replay(step, false);
+        replay(step, undoing);
     } catch (...) {
-        redo_.push_back(std::move(step));
+        from.push_back(std::move(step));
         throw;
     }
-    undo_.push_back(std::move(step));
+    to.push_back(std::move(step));
 }
 
 namespace {

@@ -100,6 +100,7 @@ private:
     void openStep(std::string_view name);
     void closeStep();
     std::vector<TargetState> positions() const;
+    void replayLast(std::vector<Step>& from, std::vector<Step>& to, bool undoing);
     void replay(Step& step, bool undoing);
     void replayRecords(Step& step, bool undoing, std::size_t& done);
     void restoreOutside(const Step& step, bool undoing);

@@ -63,4 +63,20 @@ void DataSource::notifyCurrentRowChanged(int visibleIndex) {
     if (table_) tellEach(listeners_, [&](TableListener& l) { l.currentRowChanged(visibleIndex); });
 }
 
+void DataSource::notifyRowInserted(int visibleIndex) {
+    if (table_) tellEach(listeners_, [&](TableListener& l) { l.rowInserted(visibleIndex); });
+}
+
+void DataSource::notifyRowRemoved(int visibleIndex) {
+    if (table_) tellEach(listeners_, [&](TableListener& l) { l.rowRemoved(visibleIndex); });
+}
+
+void DataSource::notifyRowMoved(int from, int to) {
+    if (table_) tellEach(listeners_, [&](TableListener& l) { l.rowMoved(from, to); });
+}
+
+void DataSource::notifyRowsReordered(const std::vector<int>& newIndex) {
+    if (table_) tellEach(listeners_, [&](TableListener& l) { l.rowsReordered(newIndex); });
+}
+
 }  // namespace zalvon::channeldb

@@ -19,6 +19,28 @@ public:
     virtual void rowChanged(int visibleIndex) = 0;
     // The current row moved to another visible row (-1: none).
     virtual void currentRowChanged(int visibleIndex) = 0;
+    // One row came into the shown rows at `visibleIndex`, or left them from there; the rows
+    // after it move by one. A view that does not follow rows one by one reads everything.
+    virtual void rowInserted(int visibleIndex) {
+        (void)visibleIndex;
+        tableReset();
+    }
+    virtual void rowRemoved(int visibleIndex) {
+        (void)visibleIndex;
+        tableReset();
+    }
+    // One shown row moved from `from` to `to`; the rows between move by one.
+    virtual void rowMoved(int from, int to) {
+        (void)from;
+        (void)to;
+        tableReset();
+    }
+    // Several shown rows changed places at once (a block move): the row shown at index i
+    // before now stands at newIndex[i].
+    virtual void rowsReordered(const std::vector<int>& newIndex) {
+        (void)newIndex;
+        tableReset();
+    }
 };
 
 class DataSource {
@@ -43,6 +65,10 @@ public:
     void notifyReset();
     void notifyRowChanged(int visibleIndex);
     void notifyCurrentRowChanged(int visibleIndex);
+    void notifyRowInserted(int visibleIndex);
+    void notifyRowRemoved(int visibleIndex);
+    void notifyRowMoved(int from, int to);
+    void notifyRowsReordered(const std::vector<int>& newIndex);
 
 private:
     Table* table_ = nullptr;

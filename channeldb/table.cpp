@@ -52,6 +52,22 @@ void Table::Impl::notifyRowChanged(RowId row) {
     notifySources([&](DataSource& s) { s.notifyRowChanged(index); });
 }
 
+void Table::Impl::notifyInserted(RowId row) {
+    if (!notifying()) return;
+    const int index = visible.indexOf(row);
+    notifySources([&](DataSource& s) { s.notifyRowInserted(index); });
+}
+
+void Table::Impl::notifyMoved(int from, RowId row) {
+    if (!notifying()) return;
+    const int to = visible.indexOf(row);
+    if (from != to) notifySources([&](DataSource& s) { s.notifyRowMoved(from, to); });
+}
+
+void Table::Impl::notifyRemoved(int formerIndex) {
+    notifySources([&](DataSource& s) { s.notifyRowRemoved(formerIndex); });
+}
+
 int Table::Impl::currentVisibleIndex() const {
     if (state == State::Insert || current == kNoRow) return -1;
     return visible.indexOf(current);
@@ -235,6 +251,7 @@ std::optional<FieldValue> Table::valueAtPosition(int position, FieldIndex field)
 }
 
 std::int32_t Table::codeHighWaterMark() const { return impl_->codeMark; }
+std::size_t Table::rowBytes() const { return impl_->store.recordSize(); }
 
 bool Table::locate(FieldIndex field, std::int32_t value) {
     Impl& d = *impl_;

@@ -153,6 +153,8 @@ public:
     std::optional<FieldValue> valueAtPosition(int position, FieldIndex field) const;
     // The largest `Code` posted since the table was opened; -1 for none. Append draws one more.
     std::int32_t codeHighWaterMark() const;
+    // The bytes one stored row takes.
+    std::size_t rowBytes() const;
     bool locate(FieldIndex field, std::int32_t value);
 
     // Row order and sort order. Positions are 1-based places in the row order, hidden rows

@@ -43,7 +43,7 @@ void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
 
 void Table::Impl::post() {
     if (state == State::Browse) return;
-    OwnStep step(journal, "Edit");
+    JournalStep step(journalForOwnStep(journal), "Edit");
     const State posting = state;
     if (self.onBeforePost) self.onBeforePost(self);
     if (state != posting) return;  // the rule stored or dropped the row itself
@@ -82,7 +82,7 @@ void Table::Impl::storeNewRow() {
     updateVisibility(row, sorted);
     if (visible.contains(row)) {
         goTo(row, false, false);
-        notifyReset();
+        notifyInserted(row);
         return;
     }
     // A new row the filter hides is stored but not shown; the cursor goes back.
@@ -90,7 +90,6 @@ void Table::Impl::storeNewRow() {
         goTo(currentBeforeInsert, false, false);
     else
         goToFirstVisible();
-    notifyReset();
     scrolled();
 }
 
@@ -111,6 +110,7 @@ void Table::Impl::storeEditedRow() {
     const bool shownBefore = visible.contains(row);
     // Where the cursor goes on when the row leaves the shown rows.
     const int indexBefore = shownBefore && !passesFilter(row) ? visible.indexOf(row) : -1;
+    const int shownAt = shownBefore && notifying() ? visible.indexOf(row) : -1;
     const bool moved = sorted && placeInSortOrder(row, false);
     updateVisibility(row, moved);
     const bool shownAfter = visible.contains(row);
@@ -118,7 +118,14 @@ void Table::Impl::storeEditedRow() {
         notifyRowChanged(row);
         return;
     }
-    notifyReset();
+    if (shownBefore && shownAfter) {
+        notifyMoved(shownAt, row);
+        notifyRowChanged(row);
+    } else if (shownBefore) {
+        notifyRemoved(shownAt);
+    } else if (shownAfter) {
+        notifyInserted(row);
+    }
     if (!shownAfter && current == row) {
         // The changed row no longer passes the filter: the cursor moves on as after a delete.
         followRemoved(indexBefore);
@@ -148,7 +155,7 @@ void Table::Impl::remove() {
     }
     cancel();
     if (visible.size() == 0 || current == kNoRow) throw TableError(std::string(kEmptyDatasetError));
-    OwnStep step(journal, "Delete");
+    JournalStep step(journalForOwnStep(journal), "Delete");
     const RowId row = current;
     const std::uint32_t generation = store.generation(row);
     if (self.onBeforeDelete) self.onBeforeDelete(self);
@@ -156,6 +163,7 @@ void Table::Impl::remove() {
     if (!store.alive(row) || store.generation(row) != generation) return;  // the rule removed it
     const int index = visible.indexOf(row);
     const bool wasCurrent = current == row;
+    const bool wasShown = index >= 0;
     if (journal)
         journalRowChange(Removed, row, rowOrder.after(row), store.record(row), store.recordSize());
     forgetCode(row, store.record(row));
@@ -164,7 +172,7 @@ void Table::Impl::remove() {
     visible.erase(row);
     store.release(row);
     if (wasCurrent) followRemoved(index);
-    notifyReset();
+    if (wasShown) notifyRemoved(index);
     scrolled();
 }
 

@@ -21,22 +21,11 @@
 
 namespace zalvon::channeldb {
 
-// A change made outside any step of the journal is a step of its own, cascade included.
-class OwnStep {
-public:
-    OwnStep(ChangeJournal* journal, std::string_view name)
-        : journal_(journal && journal->recording() && !journal->inStep() ? journal : nullptr) {
-        if (journal_) journal_->beginStep(name);
-    }
-    ~OwnStep() {
-        if (journal_) journal_->endStep();
-    }
-    OwnStep(const OwnStep&) = delete;
-    OwnStep& operator=(const OwnStep&) = delete;
-
-private:
-    ChangeJournal* journal_;
-};
+// A change made outside any step of the journal is a step of its own, cascade included: the
+// journal to open that step in, or nullptr when a step is open or nothing is recorded.
+inline ChangeJournal* journalForOwnStep(ChangeJournal* journal) {
+    return journal && journal->recording() && !journal->inStep() ? journal : nullptr;
+}
 
 inline constexpr RowId kNoRow = RowSequence::kNone;
 inline constexpr FieldIndex kCodeField = 0;
@@ -137,8 +126,8 @@ struct Table::Impl : JournalTarget {
     bool moveBlock(const std::vector<RowId>& block, int target);
     // Puts each of `rows` back at its index of the row order, the other rows keeping theirs.
     void placeRowsAt(const std::vector<RowId>& rows, const std::vector<std::uint32_t>& indices);
-    // The rows and the order's shown rows after a move; views are told.
-    void orderMoved();
+    // The shown rows after a move of the row order; views are told.
+    void orderMoved(const std::vector<RowId>& shownBefore);
 
     // The change journal (table_journal.cpp).
     enum RowChange : std::uint32_t { Inserted, Removed, Edited, Moved };
@@ -170,6 +159,11 @@ struct Table::Impl : JournalTarget {
     }
     void notifyReset();
     void notifyRowChanged(RowId row);
+    // `row` was just shown at a new place: views hear where it came in, or where it went
+    // from `from`.
+    void notifyInserted(RowId row);
+    void notifyMoved(int from, RowId row);
+    void notifyRemoved(int formerIndex);
     int currentVisibleIndex() const;
     void scrolled();
     void goTo(RowId row, bool atStart, bool atEnd);

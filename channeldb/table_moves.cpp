@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "channeldb/data_source.h"
 #include "channeldb/table_impl.h"
 
 namespace zalvon::channeldb {
@@ -66,9 +67,34 @@ void Table::Impl::placeRowsAt(const std::vector<RowId>& rows,
     rowOrder.assign(order);
 }
 
-void Table::Impl::orderMoved() {
+// The shown rows follow the new row order; views hear one move, or for a block where each
+// row they showed went.
+void Table::Impl::orderMoved(const std::vector<RowId>& shownBefore) {
     reorderVisible();
-    notifyReset();
+    if (!notifying()) return;
+    std::vector<int> newIndex(shownBefore.size());
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < shownBefore.size(); ++i) {
+        newIndex[i] = visible.indexOf(shownBefore[i]);
+        if (newIndex[i] != static_cast<int>(i)) changed.push_back(static_cast<int>(i));
+    }
+    if (changed.empty()) return;
+    // One row taken out and put back elsewhere: the others between shift by one.
+    const int from = changed.front();
+    const int to = changed.back();
+    const auto at = [&](int i) { return newIndex[static_cast<std::size_t>(i)]; };
+    bool oneDown = at(from) == to;
+    bool oneUp = at(to) == from;
+    for (int i = from; i <= to; ++i) {
+        oneDown = oneDown && (i == from || at(i) == i - 1);
+        oneUp = oneUp && (i == to || at(i) == i + 1);
+    }
+    if (oneDown || oneUp) {
+        const int moved = oneDown ? from : to;
+        notifySources([&](DataSource& s) { s.notifyRowMoved(moved, at(moved)); });
+        return;
+    }
+    notifySources([&](DataSource& s) { s.notifyRowsReordered(newIndex); });
 }
 
 void Table::moveRow(int fromPosition, int toPosition) {
@@ -78,8 +104,9 @@ void Table::moveRow(int fromPosition, int toPosition) {
     if (d.sorted || fromPosition == toPosition || fromPosition < 1 || fromPosition > count ||
         toPosition < 1 || toPosition > count)
         return;
-    OwnStep step(d.journal, "Move");
-    if (d.moveBlock({d.rowOrder.at(fromPosition - 1)}, toPosition - 1)) d.orderMoved();
+    JournalStep step(journalForOwnStep(d.journal), "Move");
+    const std::vector<RowId> shownBefore = d.notifying() ? d.visible.rows() : std::vector<RowId>();
+    if (d.moveBlock({d.rowOrder.at(fromPosition - 1)}, toPosition - 1)) d.orderMoved(shownBefore);
 }
 
 void Table::moveRowsTo(const std::vector<int>& positions, int toPosition) {
@@ -97,9 +124,10 @@ void Table::moveRowsTo(const std::vector<int>& positions, int toPosition) {
         block.push_back(d.rowOrder.at(position - 1));
     }
     if (block.empty()) return;
-    OwnStep step(d.journal, "Move");
+    JournalStep step(journalForOwnStep(d.journal), "Move");
     const int lastStart = count - static_cast<int>(block.size());
-    if (d.moveBlock(block, std::clamp(toPosition - 1, 0, lastStart))) d.orderMoved();
+    const std::vector<RowId> shownBefore = d.notifying() ? d.visible.rows() : std::vector<RowId>();
+    if (d.moveBlock(block, std::clamp(toPosition - 1, 0, lastStart))) d.orderMoved(shownBefore);
 }
 
 }  // namespace zalvon::channeldb

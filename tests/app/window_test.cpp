@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -365,6 +366,53 @@ private slots:
         QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 1a"));
         actionNamed(w.menus().SVCPopupMenu, "Добавить канал")->trigger();
         QCOMPARE(columnTexts(tv, "Name").last(), QStringLiteral("New Channel"));
+    }
+
+    // Adds, deletes and moves reach the grid as row signals, not a reset: the row the user
+    // selected stays selected where it went, and the grid keeps its scroll position.
+    void gridKeepsSelectionAndScrollAcrossRowChanges() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        w.resize(500, 320);
+        GridView* tv = w.tvTab()->grid();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const TableModel* model = tv->tableModel();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        const int nameColumn = model->columnOfField(zalvon::channeldb::SvcField::Name);
+        const auto selectedName = [&] {
+            const QModelIndexList rows = tv->selectionModel()->selectedRows(nameColumn);
+            return rows.size() == 1 ? rows.first().data().toString() : QString("<none>");
+        };
+        clickRow(tv, 6);
+        QCoreApplication::processEvents();
+        const QString chosen = selectedName();
+        tv->verticalScrollBar()->setValue(2);
+        const int scrolled = tv->verticalScrollBar()->value();
+        zalvon::channeldb::Table& services = run->db().ServiceTable;
+
+        services.moveRow(services.recNo(), 1);  // the chosen row to the top
+        QCOMPARE(selectedName(), chosen);
+        QCOMPARE(tv->currentIndex().row(), 0);
+
+        services.moveRow(2, services.rowCount());  // another row past the chosen one
+        QCOMPARE(selectedName(), chosen);
+
+        const int rowsBefore = model->rowCount();
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        services.moveRowsTo({3, 5}, 8);
+        QCOMPARE(selectedName(), chosen);  // after a block move of other rows
+        QCOMPARE(tv->verticalScrollBar()->value(), scrolled);
+
+        actionNamed(w.menus().SVCPopupMenu, "Добавить канал")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(model->rowCount(), rowsBefore + 1);
+
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        services.remove();  // the new channel, current since it was added
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(model->rowCount(), rowsBefore);
+        QCOMPARE(resets.count(), 0);
     }
 
     void favouritesAreAddedAndMoved() {

@@ -12,14 +12,12 @@
 namespace zalvon::channeldb::testing {
 namespace {
 
+// The satellite's services first (their favourites with them), then its transponders.
 void deleteSatellite(TDM_7xx& db, std::int32_t code) {
-    db.DetachAllViews();
-    const std::string satellite = std::to_string(code);
-    db.DeleteTranspondersWhere("SatIdx=" + satellite);
-    db.DeleteServicesWhere("SatIdx=" + satellite);
-    db.SatelliteTable.locate(SatField::Code, code);
+    db.DeleteServicesWhere("SatIdx=" + std::to_string(code));
+    db.DeleteTranspondersWhere("SatIdx=" + std::to_string(code));
+    ASSERT_TRUE(db.SatelliteTable.locate(SatField::Code, code));
     db.SatelliteTable.remove();
-    db.AttachAllViews();
 }
 
 void locateService(TDM_7xx& db, std::int32_t code) {

@@ -20,6 +20,20 @@ public:
     void currentRowChanged(int visibleIndex) override {
         heard.push_back("current " + std::to_string(visibleIndex));
     }
+    void rowInserted(int visibleIndex) override {
+        heard.push_back("inserted " + std::to_string(visibleIndex));
+    }
+    void rowRemoved(int visibleIndex) override {
+        heard.push_back("removed " + std::to_string(visibleIndex));
+    }
+    void rowMoved(int from, int to) override {
+        heard.push_back("moved " + std::to_string(from) + " " + std::to_string(to));
+    }
+    void rowsReordered(const std::vector<int>& newIndex) override {
+        std::string text = "reordered";
+        for (int index : newIndex) text += " " + std::to_string(index);
+        heard.push_back(text);
+    }
     Heard take() { return std::exchange(heard, {}); }
 
     Heard heard;
@@ -48,18 +62,74 @@ TEST_F(TableViewsTest, ChangesReachTheViewsByKind) {
     items.post();
     EXPECT_EQ(view.take(), (Heard{"row 1"}));
     addItem(items, 0);
-    EXPECT_EQ(view.take(), (Heard{"current -1", "reset"})) << "insert, then the stored row";
+    EXPECT_EQ(view.take(), (Heard{"current -1", "inserted 4"})) << "insert, then the stored row";
     items.remove();
-    EXPECT_EQ(view.take(), (Heard{"reset", "current 3"}));
+    EXPECT_EQ(view.take(), (Heard{"removed 4", "current 3"}));
     items.setFilterText("Group=1");
     EXPECT_EQ(view.take(), (Heard{"reset", "current 0"}));
     items.sortBy({ItemField::Code}, true);
     items.clearSort();
-    items.moveRow(1, 2);
     items.refresh();
     items.empty();
-    EXPECT_EQ(view.take(), (Heard{"reset", "reset", "reset", "reset", "reset"}));
+    EXPECT_EQ(view.take(), (Heard{"reset", "reset", "reset", "reset"}));
 }
+
+// Adds, deletes and moves reach the views one row at a time, so that a grid keeps its
+// selection and scroll position; load, filter and sort still read everything afresh.
+struct RowEventCase {
+    const char* name;
+    void (*act)(Table&);
+    Heard heard;
+};
+
+class RowEventTest : public TableViewsTest, public ::testing::WithParamInterface<RowEventCase> {};
+
+// Rows Codes 0 to 3 (Group 0, 1, 0, 1), shown "Group=1" when filtered.
+TEST_P(RowEventTest, ViewsHearTheChangeByKind) {
+    view.take();
+    GetParam().act(items);
+    EXPECT_EQ(view.take(), GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowEventTest,
+    ::testing::Values(
+        RowEventCase{"MoveDown", [](Table& t) { t.moveRow(1, 3); }, {"moved 0 2"}},
+        RowEventCase{"MoveUp", [](Table& t) { t.moveRow(4, 2); }, {"moved 3 1"}},
+        RowEventCase{"BlockMoveOfOneRow", [](Table& t) { t.moveRowsTo({1}, 4); }, {"moved 0 3"}},
+        RowEventCase{"BlockMove",
+                     [](Table& t) {
+                         t.moveRowsTo({4, 1}, 2);
+                     },
+                     {"reordered 2 0 3 1"}},
+        RowEventCase{"HiddenRowMovedPastNothingShown",
+                     [](Table& t) {
+                         t.setFilterText("Group=1");
+                         t.moveRow(1, 2);  // Code 0 is hidden; the shown order stays
+                     },
+                     {"reset", "current 0"}},
+        RowEventCase{"EditLeavesTheFilter",
+                     [](Table& t) {
+                         t.setFilterText("Group=1");
+                         t.setInt(ItemField::Group, 0);
+                         t.post();
+                     },
+                     {"reset", "current 0", "removed 0", "current 0"}},
+        RowEventCase{"EditMovesInTheSortOrder",
+                     [](Table& t) {
+                         t.sortBy({ItemField::Kind}, false);
+                         t.first();
+                         t.setInt(ItemField::Kind, 9);
+                         t.post();
+                     },
+                     {"reset", "current 0", "moved 0 3", "row 3"}},
+        RowEventCase{"InsertHiddenByTheFilter",
+                     [](Table& t) {
+                         t.setFilterText("Group=1");
+                         addItem(t, 0);
+                     },
+                     {"reset", "current 0", "current -1", "current 0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableViewsTest, StoppedNotificationNestsAndResumesWithOneReset) {
     view.take();
