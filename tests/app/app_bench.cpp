@@ -1,6 +1,7 @@
 // How long the window takes on the large file (20,000 services): opening it, switching
-// pages, a satellite click with "Фильтр" checked and a title-click sort, each with the
-// repaint of the grids that show the change. Prints the figures; asserts nothing.
+// pages, a satellite click with "Фильтр" checked, a title-click sort, and one cell edit, add
+// or delete (each one undo step), each with the repaint of the grids that show the change.
+// Prints the figures; asserts nothing.
 
 #include <QTabWidget>
 #include <QTest>
@@ -100,6 +101,32 @@ private slots:
             emit tv->titleClicked(name);
             repaint({tv});
         }
+    }
+
+    void editOneCell() {
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        QAbstractItemModel* model = tv->model();
+        const int name = tv->tableModel()->columnOfField(zalvon::channeldb::SvcField::Name);
+        const QModelIndex cell = model->index(10000, name);
+        int edit = 0;
+        QBENCHMARK {
+            model->setData(cell, QStringLiteral("Канал %1").arg(edit++ % 2), Qt::EditRole);
+            repaint({tv});
+        }
+    }
+
+    // An add and the delete of the added row, so that every round starts from the same list.
+    void addAndDeleteOneChannel() {
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        QBENCHMARK {
+            w.logic().TBXItem12Click();
+            repaint({tv});
+            w.logic().TBXItem2Click();
+            repaint({tv});
+        }
+        QCOMPARE(tv->model()->rowCount(), 20000);
     }
 };
 

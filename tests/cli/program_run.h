@@ -1,7 +1,8 @@
 #pragma once
 
 // Starts a program with UTF-8 arguments, its standard input read from one file and its
-// standard output and error going to two others, and waits for it: what a shell would do, without a shell's quoting on either system.
+// standard output and error going to two others, and waits for it: what a shell would do,
+// without a shell's quoting on either system.
 
 #include <string>
 #include <vector>
