@@ -37,6 +37,9 @@ void GridView::setTableModel(TableModel* model) {
     model_ = model;
     setModel(model);
     connect(model, &TableModel::currentRowMoved, this, &GridView::followTableRow);
+    connect(model, &TableModel::rowsSettled, this, [this](int visibleIndex) {
+        if (currentIndex().row() != visibleIndex) followTableRow(visibleIndex);
+    });
     applyFieldWidths();
     if (model->table()) followTableRow(model->table()->currentVisibleIndex());
 }
@@ -67,7 +70,8 @@ void GridView::followTableRow(int visibleIndex) {
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (following_ || !current.isValid() || !model_ || !model_->table()) return;
+    if (following_ || !current.isValid() || !model_ || !model_->table() || model_->changingRows())
+        return;
     if (current.row() == model_->table()->currentVisibleIndex()) return;
     guarded([&] { model_->table()->goToVisible(current.row()); });
 }

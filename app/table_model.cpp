@@ -197,26 +197,40 @@ void TableModel::rowInserted(int visibleIndex) {
     if (!table() || table()->visibleCount() != rows_ + 1 || visibleIndex < 0 ||
         visibleIndex > rows_)
         return tableReset();
-    beginInsertRows({}, visibleIndex, visibleIndex);
-    ++rows_;
-    endInsertRows();
+    changeRows([&] {
+        beginInsertRows({}, visibleIndex, visibleIndex);
+        ++rows_;
+        endInsertRows();
+    });
 }
 
 void TableModel::rowRemoved(int visibleIndex) {
     if (!table() || table()->visibleCount() != rows_ - 1 || visibleIndex < 0 ||
         visibleIndex >= rows_)
         return tableReset();
-    beginRemoveRows({}, visibleIndex, visibleIndex);
-    --rows_;
-    endRemoveRows();
+    changeRows([&] {
+        beginRemoveRows({}, visibleIndex, visibleIndex);
+        --rows_;
+        endRemoveRows();
+    });
 }
 
 void TableModel::rowMoved(int from, int to) {
     if (countChanged() || from < 0 || to < 0 || from >= rows_ || to >= rows_ || from == to)
         return tableReset();
     // Qt names the row before which the moved row lands, counted before the move.
-    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-    endMoveRows();
+    changeRows([&] {
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        endMoveRows();
+    });
+}
+
+template <typename Change>
+void TableModel::changeRows(Change&& change) {
+    changingRows_ = true;
+    change();
+    changingRows_ = false;
+    emit rowsSettled(table()->currentVisibleIndex());
 }
 
 void TableModel::rowsReordered(const std::vector<int>& newIndex) {

@@ -71,12 +71,22 @@ public:
     void rowMoved(int from, int to) override;
     void rowsReordered(const std::vector<int>& newIndex) override;
 
+    // True while rows are being inserted, removed or moved: Qt moves a view's current index
+    // then on its own, and that move must not become the table's current row.
+    bool changingRows() const { return changingRows_; }
+
 signals:
     void currentRowMoved(int visibleIndex);
+    // After rows were inserted, removed or moved: the table's current row, which a view
+    // takes up only where Qt left its current index elsewhere.
+    void rowsSettled(int currentVisibleIndex);
 
 private:
     bool rowReadable(int row) const;
     bool countChanged() const;
+    // Tells the views of a row change, then brings them back to the table's current row.
+    template <typename Change>
+    void changeRows(Change&& change);
     QVariant editValue(int row, const channeldb::FieldDef& def, channeldb::FieldIndex field) const;
 
     channeldb::DataSource& source_;
@@ -84,6 +94,7 @@ private:
     std::vector<Column> columns_;
     std::vector<const channeldb::Table*> lookups_;  // by field index
     int rows_ = 0;                                  // the row count the views were last told
+    bool changingRows_ = false;
     editor::Document* document_ = nullptr;
     BoldRule boldRule_;
     QFont boldFont_;
