@@ -163,6 +163,14 @@ void Document::step(std::string_view name, Command&& command) {
     command();
 }
 
+template <typename Command>
+void Document::bulkStep(std::string_view name, Command&& command) {
+    step(name, [&] {
+        CurrentRowsKept kept(parts_->db);
+        command();
+    });
+}
+
 settingsfile::LoadResult Document::open(const std::string& path) {
     Parts& p = *parts_;
     // Whatever the load leaves is the state the history starts from, also after an error.
@@ -239,31 +247,20 @@ void Document::deleteChannel() {
 }
 
 void Document::deleteTransponder() {
-    step("Delete transponder", [&] {
-        CurrentRowsKept kept(parts_->db);
-        parts_->editing.deleteTransponder();
-    });
+    bulkStep("Delete transponder", [&] { parts_->editing.deleteTransponder(); });
 }
 
 void Document::deleteSatellite() {
-    step("Delete satellite", [&] {
-        CurrentRowsKept kept(parts_->db);
-        parts_->editing.deleteSatellite();
-    });
+    bulkStep("Delete satellite", [&] { parts_->editing.deleteSatellite(); });
 }
 
 void Document::deleteChannelsOfSatellite() {
-    step("Delete channels of satellite", [&] {
-        CurrentRowsKept kept(parts_->db);
-        parts_->editing.deleteChannelsOfSatellite();
-    });
+    bulkStep("Delete channels of satellite", [&] { parts_->editing.deleteChannelsOfSatellite(); });
 }
 
 void Document::deleteChannelsOfTransponder() {
-    step("Delete channels of transponder", [&] {
-        CurrentRowsKept kept(parts_->db);
-        parts_->editing.deleteChannelsOfTransponder();
-    });
+    bulkStep("Delete channels of transponder",
+             [&] { parts_->editing.deleteChannelsOfTransponder(); });
 }
 
 std::vector<FavouriteGroupItem> Document::favouriteGroupItems() {

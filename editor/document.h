@@ -122,6 +122,9 @@ private:
     struct Parts;
     template <typename Command>
     void step(std::string_view name, Command&& command);
+    // A bulk delete: one step, after which each grid goes back to its current row if it lives.
+    template <typename Command>
+    void bulkStep(std::string_view name, Command&& command);
     void backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
     void recomposeFilters();
