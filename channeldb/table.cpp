@@ -243,6 +243,20 @@ int Table::recNo() const {
 
 int Table::rowCount() const { return impl_->rowOrder.size(); }
 
+int Table::positionOfCode(std::int32_t code) const {
+    const Impl& d = *impl_;
+    const RowId row = d.findRow(kCodeField, code);
+    if (row == kNoRow) return -1;
+    const int index = d.rowOrder.indexOf(row);
+    return index < 0 ? -1 : index + 1;
+}
+
+int Table::visibleIndexOfCode(std::int32_t code) const {
+    const Impl& d = *impl_;
+    const RowId row = d.findRow(kCodeField, code);
+    return row == kNoRow ? -1 : d.visible.indexOf(row);
+}
+
 std::optional<FieldValue> Table::valueAtPosition(int position, FieldIndex field) const {
     const Impl& d = *impl_;
     d.checkField(field);

@@ -156,6 +156,11 @@ public:
     // The bytes one stored row takes.
     std::size_t rowBytes() const;
     bool locate(FieldIndex field, std::int32_t value);
+    // Where the row with `code` stands, without moving the current row (tables with an
+    // automatic key): its 1-based place in the row order, hidden rows counted, as recNo gives
+    // it, and its index among the shown rows; -1 when there is no such row or it is hidden.
+    int positionOfCode(std::int32_t code) const;
+    int visibleIndexOfCode(std::int32_t code) const;
 
     // Row order and sort order. Positions are 1-based places in the row order, hidden rows
     // counted, as recNo gives them; nothing moves while the table is sorted.

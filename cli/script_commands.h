@@ -26,10 +26,10 @@ struct FilterCommand {
     bool on = false;
 };
 
-// select TABLE CODE
+// select TABLE CODE [CODE ...]: the first row becomes current, all of them selected.
 struct SelectCommand {
     ScriptTable table = ScriptTable::Satellites;
-    std::int32_t code = 0;
+    std::vector<std::int32_t> codes;  // at least one
 };
 
 // The items of the context menus and "Clear LNB", which take no argument.

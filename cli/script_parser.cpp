@@ -182,8 +182,8 @@ FilterCommand ParseFilter(CommandWords words) {
 SelectCommand ParseSelect(CommandWords words) {
     SelectCommand command;
     command.table = TableWord(words.word());
-    command.code = WholeNumber(words.word());
-    words.end();
+    command.codes.push_back(WholeNumber(words.word()));
+    while (const auto code = words.optionalWord()) command.codes.push_back(WholeNumber(*code));
     return command;
 }
 
@@ -320,7 +320,7 @@ ScriptCommand ParseRedo(CommandWords words) {
 constexpr CommandSyntax kCommands[] = {
     {"tab", "tab tv|radio|favourites [tv|radio]", Parsed<TabCommand, ParseTab>},
     {"filter", "filter on|off", Parsed<FilterCommand, ParseFilter>},
-    {"select", "select TABLE CODE", Parsed<SelectCommand, ParseSelect>},
+    {"select", "select TABLE CODE [CODE ...]", Parsed<SelectCommand, ParseSelect>},
     {"delete-channels", "delete-channels [transponder]", ParseDeleteChannels},
     {"add-to-group", "add-to-group CODE", Parsed<AddToGroupCommand, ParseAddToGroup>},
     {"move-to", "move-to [satellites|transponders] N", Parsed<MoveToCommand, ParseMoveTo>},

@@ -51,11 +51,14 @@ void ScriptRunner::execute(const FilterCommand& command) {
 
 void ScriptRunner::execute(const SelectCommand& command) {
     Table& table = shownTable(command.table);
-    if (!table.locate(editor::kCodeField, command.code)) {
-        throw ScriptRefusal(AboutTable(
-            command.table,
-            "no row with Code " + std::to_string(command.code) + " in the current view"));
+    for (const std::int32_t code : command.codes) {
+        if (table.visibleIndexOfCode(code) < 0) {
+            throw ScriptRefusal(
+                AboutTable(command.table,
+                           "no row with Code " + std::to_string(code) + " in the current view"));
+        }
     }
+    table.locate(editor::kCodeField, command.codes.front());
     switch (command.table) {
         case ScriptTable::Satellites:
             logic_.SatDBGridMouseDown();
@@ -71,6 +74,8 @@ void ScriptRunner::execute(const SelectCommand& command) {
         case ScriptTable::Favourites:
             break;
     }
+    // As a grid's extended selection does after the click on its first row.
+    document_.selection().select(table, command.codes);
 }
 
 void ScriptRunner::execute(const MenuCommand& command) {

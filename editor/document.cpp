@@ -10,9 +10,9 @@
 #include "editor/current_row.h"
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
-#include "editor/row_moves.h"
 #include "editor/view_brackets.h"
 #include "editor/view_filters.h"
+#include "settingsfile/chunk_kinds.h"
 #include "settingsfile/file_io.h"
 
 namespace zalvon::editor {
@@ -57,6 +57,7 @@ std::string MoveStepName(const channeldb::TDM_7xx& db, const Table& table) {
     if (&table == &db.SatelliteTable) return "Move satellite";
     if (&table == &db.TrTable) return "Move transponder";
     if (&table == &db.ServiceTable) return "Move channel";
+    if (&table == &db.FavTable) return "Move favourites";
     return "Move row";
 }
 
@@ -112,6 +113,7 @@ struct Document::Parts {
     ViewFilters filters{db, view};
     EditingCommands editing{db, view, filters};
     FavouritesCommands favourites{db, rir};
+    RowSelection selection;
     std::function<void()> onChange;
     // Files already copied to their backup in this document's life.
     std::set<std::string> backedUp;
@@ -128,6 +130,7 @@ settingsfile::CRir& Document::rir() { return parts_->rir; }
 channeldb::ChangeJournal& Document::journal() { return parts_->journal; }
 void Document::setView(const ViewState* view) { parts_->view.setTarget(view); }
 ViewFilters& Document::filters() { return parts_->filters; }
+RowSelection& Document::selection() { return parts_->selection; }
 void Document::setOnChange(std::function<void()> onChange) {
     parts_->onChange = std::move(onChange);
 }
@@ -171,6 +174,20 @@ void Document::bulkStep(std::string_view name, Command&& command) {
     });
 }
 
+template <typename Command>
+void Document::selectionStep(std::string_view name, Table& table, bool bulk, Command&& command) {
+    const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
+    if (codes.size() <= 1) {
+        if (bulk) return bulkStep(name, command);
+        return step(name, command);
+    }
+    bulkStep(name, [&] {
+        ViewsDetached detached(parts_->db);
+        for (const std::int32_t code : codes)
+            if (table.locate(kCodeField, code)) command();
+    });
+}
+
 settingsfile::LoadResult Document::open(const std::string& path) {
     Parts& p = *parts_;
     // Whatever the load leaves is the state the history starts from, also after an error.
@@ -180,6 +197,7 @@ settingsfile::LoadResult Document::open(const std::string& path) {
         changed();
     });
     channeldb::JournalPause paused(p.journal);
+    p.selection.collapseAll();
     p.db.ClearAllFilters();
     ViewsDetached detached(p.db);
     p.db.EmptyAllTables();
@@ -243,15 +261,18 @@ void Document::clearLnb() {
     step("Clear LNB", [&] { parts_->editing.clearLnb(); });
 }
 void Document::deleteChannel() {
-    step("Delete channel", [&] { parts_->editing.deleteChannel(); });
+    selectionStep("Delete channel", parts_->db.ServiceTable, false,
+                  [&] { parts_->editing.deleteChannel(); });
 }
 
 void Document::deleteTransponder() {
-    bulkStep("Delete transponder", [&] { parts_->editing.deleteTransponder(); });
+    selectionStep("Delete transponder", parts_->db.TrTable, true,
+                  [&] { parts_->editing.deleteTransponder(); });
 }
 
 void Document::deleteSatellite() {
-    bulkStep("Delete satellite", [&] { parts_->editing.deleteSatellite(); });
+    selectionStep("Delete satellite", parts_->db.SatelliteTable, true,
+                  [&] { parts_->editing.deleteSatellite(); });
 }
 
 void Document::deleteChannelsOfSatellite() {
@@ -264,13 +285,28 @@ void Document::deleteChannelsOfTransponder() {
 }
 
 std::vector<FavouriteGroupItem> Document::favouriteGroupItems() {
-    return parts_->favourites.groupItems();
+    std::vector<FavouriteGroupItem> items = parts_->favourites.groupItems();
+    // A group is offered while one of the selected services is not yet in it.
+    const Table& services = parts_->db.ServiceTable;
+    const std::vector<std::int32_t> codes = parts_->selection.shownCodes(services);
+    if (codes.size() <= 1) return items;
+    std::uint32_t inEvery = ~0u;
+    for (const std::int32_t code : codes) {
+        const auto mask =
+            services.valueAt(services.visibleIndexOfCode(code), channeldb::SvcField::FavIdx);
+        inEvery &= mask ? static_cast<std::uint32_t>(std::get<std::int32_t>(*mask)) : 0u;
+    }
+    for (FavouriteGroupItem& item : items)
+        item.enabled = !settingsfile::IsFavBitSet(inEvery, item.groupCode);
+    return items;
 }
 void Document::addToGroup(std::int32_t groupCode) {
-    step("Add to favourite group", [&] { parts_->favourites.addToGroup(groupCode); });
+    selectionStep("Add to favourite group", parts_->db.ServiceTable, false,
+                  [&] { parts_->favourites.addToGroup(groupCode); });
 }
 void Document::deleteFavourite() {
-    step("Delete favourite", [&] { parts_->favourites.deleteFavourite(); });
+    selectionStep("Delete favourite", parts_->db.FavTable, false,
+                  [&] { parts_->favourites.deleteFavourite(); });
 }
 void Document::moveFavouriteUp() {
     step("Move favourite up", [&] { parts_->favourites.moveUp(); });
@@ -280,12 +316,29 @@ void Document::moveFavouriteDown() {
 }
 
 void Document::moveRowToPosition(Table& table, int n) {
-    step(MoveStepName(parts_->db, table), [&] { MoveRowToPosition(table, n); });
+    const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
+    step(MoveStepName(parts_->db, table), [&] { MoveBlockToPosition(table, codes, n); });
+}
+
+void Document::moveSelection(Table& table, BlockStep step) {
+    const auto dropIndex = DropIndexOfStep(table, parts_->selection.shownCodes(table), step);
+    if (dropIndex) dropSelection(table, *dropIndex);
+}
+
+void Document::dropSelection(Table& table, int dropIndex) {
+    const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
+    step(MoveStepName(parts_->db, table), [&] {
+        if (&table == &parts_->db.FavTable) {
+            parts_->favourites.moveBlock(codes, dropIndex);
+        } else {
+            MoveBlockToShownPlace(table, codes, dropIndex);
+        }
+    });
 }
 
 void Document::setField(Table& table, FieldIndex field, const FieldValue& value) {
     const auto& def = table.fields()[static_cast<std::size_t>(field)];
-    step("Edit " + std::string(def.title()), [&] {
+    selectionStep("Edit " + std::string(def.title()), table, false, [&] {
         StoreValue(table, field, value);
         table.post();
     });
@@ -319,6 +372,7 @@ std::string Document::redoName() const { return parts_->journal.redoName(); }
 void Document::undo() {
     if (!canUndo()) return;
     Announced announce([this] { changed(); });
+    parts_->selection.collapseAll();
     parts_->journal.undo();
     recomposeFilters();
 }
@@ -326,6 +380,7 @@ void Document::undo() {
 void Document::redo() {
     if (!canRedo()) return;
     Announced announce([this] { changed(); });
+    parts_->selection.collapseAll();
     parts_->journal.redo();
     recomposeFilters();
 }

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "editor/block_moves.h"
 #include "editor/favourites_commands.h"
+#include "editor/row_selection.h"
 #include "editor/view_state.h"
 #include "settingsfile/rir.h"
 
@@ -74,6 +76,11 @@ public:
     bool saveAs(const std::string& path);
     bool saveCopy(const std::string& path);
 
+    // The rows selected in each grid beside its current row. The deletes, "Добавить в группу
+    // фаворитов", setField and the moves act on the selected rows that are shown, as one
+    // step; with one row selected each does exactly what it does for the current row.
+    RowSelection& selection();
+
     // Commands of the panels' and grids' menus.
     void addSatellite();
     void addTransponder();
@@ -92,8 +99,13 @@ public:
     void moveFavouriteUp();
     void moveFavouriteDown();
 
-    // A number box: moves the current row of `table` to position n of the row order.
+    // A number box: moves the selected rows of `table` as one block, in row order, to start at
+    // position n of the row order.
     void moveRowToPosition(channeldb::Table& table, int n);
+    // The selection keys and a drop between the shown rows (0..shown count) of a grid; in
+    // FavTable the favourites move with their services, as Up and Down do.
+    void moveSelection(channeldb::Table& table, BlockStep step);
+    void dropSelection(channeldb::Table& table, int dropIndex);
 
     // In-place edits of the grids, selectors and check boxes: `value` (text in Windows-1251)
     // goes into `field` of the current row, or of the row shown at `visibleIndex`, and the
@@ -125,6 +137,12 @@ private:
     // A bulk delete: one step, after which each grid goes back to its current row if it lives.
     template <typename Command>
     void bulkStep(std::string_view name, Command&& command);
+    // One step running `command` on each selected shown row of `table` made current in turn;
+    // with several rows `bulk` ones run with every view detached. With one row or none it is
+    // `command` once, as the single-row command always was.
+    template <typename Command>
+    void selectionStep(std::string_view name, channeldb::Table& table, bool bulk,
+                       Command&& command);
     void backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
     void recomposeFilters();

@@ -1,5 +1,6 @@
 #include "editor/favourites_commands.h"
 
+#include "editor/block_moves.h"
 #include "editor/current_row.h"
 #include "editor/view_brackets.h"
 #include "settingsfile/chunk_kinds.h"
@@ -129,6 +130,25 @@ void FavouritesCommands::moveCurrentFavourite(Side side) {
     moveNextTo(favourites, favourite, neighbour, after);
     favourites.refresh();
     favourites.locate(kCodeField, favourite);
+    renumberView();
+}
+
+void FavouritesCommands::moveBlock(const std::vector<std::int32_t>& codes, int dropIndex) {
+    channeldb::Table& favourites = db_.FavTable;
+    if (codes.empty() || favourites.isEmpty()) return;
+    const auto anchor = AnchorOfDrop(favourites, codes, dropIndex);
+    if (!anchor) return;
+    const auto serviceOf = [&](std::int32_t favourite) {
+        const auto value =
+            favourites.valueAt(favourites.visibleIndexOfCode(favourite), Service_Code);
+        return value ? std::get<std::int32_t>(*value) : -1;
+    };
+    std::vector<std::int32_t> services;
+    services.reserve(codes.size());
+    for (const std::int32_t favourite : codes) services.push_back(serviceOf(favourite));
+
+    MoveBlockNextTo(db_.ServiceTable, services, {serviceOf(anchor->code), anchor->after});
+    MoveBlockNextTo(favourites, codes, *anchor);
     renumberView();
 }
 

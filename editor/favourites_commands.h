@@ -30,6 +30,10 @@ public:
     void deleteFavourite();  // "Удалить фаворит"
     void moveUp();
     void moveDown();
+    // Moves the favourites with `codes` (shown in the view) as one block to the drop place
+    // `dropIndex` of the view, their services likewise next to the service of the favourite
+    // they land beside, then renumbers the view.
+    void moveBlock(const std::vector<std::int32_t>& codes, int dropIndex);
 
 private:
     enum class Side { Before, After };

@@ -8,14 +8,6 @@
 
 namespace zalvon::editor {
 
-void MoveRowToPosition(channeldb::Table& table, int n) {
-    if (!table.hasCurrentRow() || table.isSorted() || n < 1) return;
-    const int current = table.recNo();
-    if (current < 1 || n == current) return;
-    // The table itself refuses a target beyond its last row.
-    table.moveRow(current, n);
-}
-
 int ParseWholeNumber(const std::string& text) {
     int value = 0;
     const char* first = text.data();

@@ -1,6 +1,6 @@
 #pragma once
 
-// Moving a row to a typed position through the number boxes.
+// Moving the selected rows to a typed position through the number boxes.
 
 #include <string>
 
@@ -9,11 +9,6 @@
 #include "editor/window_port.h"
 
 namespace zalvon::editor {
-
-// Moves the current row to position n of the row order (1-based, hidden rows counted).
-// Nothing changes while the table is sorted, for n outside 1..row count, or without a
-// current row.
-void MoveRowToPosition(channeldb::Table& table, int n);
 
 // Reads a number box text as a whole decimal number; throws std::invalid_argument with the
 // text the user sees ("'x' is not a valid integer value") otherwise.

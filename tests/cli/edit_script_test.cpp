@@ -80,6 +80,14 @@ DumpRow NextInView(const DumpTables& tables, const DumpRow& first) {
     return first;
 }
 
+// The TV service at `place` of the saved order, and its Code.
+DumpRow TvService(const DumpTables& tables, std::size_t place) {
+    return RowsWhere(tables, "services", "TypCh", "1").at(place);
+}
+std::string TvServiceCode(const DumpTables& tables, std::size_t place) {
+    return TvService(tables, place).at("Code");
+}
+
 bool HasGroupBit(const DumpRow& service, const std::string& group) {
     return (std::stoul(service.at("FavIdx")) >> std::stoul(group) & 1u) != 0;
 }
@@ -360,6 +368,68 @@ const CommandCase kCommandCases[] = {
          EXPECT_EQ(after.at("satellites"), before.at("satellites"));
          EXPECT_EQ(Row(after, "services", "SvcId", "9995").at("TpIdx"), "110");
      }},
+    {"MultiSelectMovesTheRowsAsABlockInListOrder",
+     [](const DumpTables& before) {
+         return "select services " + TvServiceCode(before, 40) + " " + TvServiceCode(before, 10) +
+                " " + TvServiceCode(before, 30) + "\nmove-to 1\n";
+     },
+     [](const DumpTables& before, const DumpTables& after) {
+         // TV services are saved first, in row order.
+         const auto& services = after.at("services");
+         EXPECT_EQ(services.at(0).at("SvcId"), TvService(before, 10).at("SvcId"));
+         EXPECT_EQ(services.at(1).at("SvcId"), TvService(before, 30).at("SvcId"));
+         EXPECT_EQ(services.at(2).at("SvcId"), TvService(before, 40).at("SvcId"));
+         EXPECT_EQ(services.at(3).at("SvcId"), TvService(before, 0).at("SvcId"));
+     }},
+    {"MultiSelectDeletesTheChannelsWithTheirFavourites",
+     [](const DumpTables& before) {
+         return "select services " + FirstTvFavourite(before).serviceCode + " " +
+                TvServiceCode(before, 3) + " " + FirstTvFavourite(before, 1).serviceCode +
+                "\ndelete-channel\n";
+     },
+     [](const DumpTables& before, const DumpTables& after) {
+         std::size_t favourites = 0;
+         for (const std::string& code :
+              {FirstTvFavourite(before).serviceCode, TvServiceCode(before, 3),
+               FirstTvFavourite(before, 1).serviceCode}) {
+             const std::string svcId = Row(before, "services", "Code", code).at("SvcId");
+             EXPECT_EQ(Count(after, "services", "SvcId", svcId), 0u) << svcId;
+             favourites += Count(before, "favourites", "Service_Code", code);
+         }
+         EXPECT_EQ(after.at("services").size(), before.at("services").size() - 3);
+         EXPECT_EQ(after.at("favourites").size(), before.at("favourites").size() - favourites);
+     }},
+    {"MultiSelectAddsToAGroupAndSetsAField",
+     [](const DumpTables& before) {
+         return "select services " + TvServiceCode(before, 2) + " " + TvServiceCode(before, 6) +
+                "\nadd-to-group 15\nset services IsLock true\n";
+     },
+     [](const DumpTables& before, const DumpTables& after) {
+         for (const int place : {2, 6}) {
+             const DumpRow& service =
+                 Row(after, "services", "SvcId", TvService(before, place).at("SvcId"));
+             EXPECT_TRUE(HasGroupBit(service, "15"));
+             EXPECT_EQ(service.at("IsLock"), "true");
+         }
+         EXPECT_EQ(Count(after, "services", "IsLock", "true"),
+                   Count(before, "services", "IsLock", "true") + 2);
+     }},
+    {"MultiSelectDeletesSatellites",
+     [](const DumpTables&) { return Fixed("select satellites 3 7\ndelete-satellite\n"); },
+     [](const DumpTables& before, const DumpTables& after) {
+         EXPECT_EQ(after.at("satellites").size(), before.at("satellites").size() - 2);
+         EXPECT_EQ(after.at("services").size(), before.at("services").size() -
+                                                    Count(before, "services", "SatIdx", "3") -
+                                                    Count(before, "services", "SatIdx", "7"));
+     }},
+    {"OneUndoTakesBackACommandOnASelection",
+     [](const DumpTables& before) {
+         return "select services " + TvServiceCode(before, 1) + " " + TvServiceCode(before, 5) +
+                " " + FirstTvFavourite(before).serviceCode + "\ndelete-channel\nundo\n" +
+                "select services " + TvServiceCode(before, 7) + " " + TvServiceCode(before, 9) +
+                "\nmove-to 2\nundo\n";
+     },
+     [](const DumpTables& before, const DumpTables& after) { EXPECT_EQ(after, before); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, EditCommandTest, ::testing::ValuesIn(kCommandCases),
@@ -402,6 +472,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LnbThatDoesNotExist", "set satellites Lnb_Index 8\n",
                 "line 1: satellites: Lnb_Index cannot be 8: no row of LnbTable has that Code\n"},
         Refusal{"NoRowWithTheCode", "select services 12000\n",
+                "line 1: services: no row with Code 12000 in the current view\n"},
+        Refusal{"OneOfSeveralRowsMissing", "select services 1 2 12000 3\n",
                 "line 1: services: no row with Code 12000 in the current view\n"},
         Refusal{"RowHiddenByTheTab", "tab radio\nselect services 0\n",
                 "line 2: services: no row with Code 0 in the current view\n"},

@@ -86,7 +86,9 @@ TEST(ScriptParserTest, TabsFilterSelectAndNumbers) {
 
     const SelectCommand select = Only<SelectCommand>("select fav_groups 12");
     EXPECT_EQ(select.table, ScriptTable::FavGroups);
-    EXPECT_EQ(select.code, 12);
+    EXPECT_EQ(select.codes, (std::vector<std::int32_t>{12}));
+    EXPECT_EQ(Only<SelectCommand>("select services 7 3 12").codes,
+              (std::vector<std::int32_t>{7, 3, 12}));
 
     EXPECT_EQ(Only<AddToGroupCommand>("add-to-group 4").group, 4);
 
@@ -168,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedLine{"tab tv radio", "usage: tab tv|radio|favourites [tv|radio]"},
         RefusedLine{"tab favourites favourites", "usage: tab tv|radio|favourites [tv|radio]"},
         RefusedLine{"filter yes", "usage: filter on|off"},
-        RefusedLine{"select services", "usage: select TABLE CODE"},
+        RefusedLine{"select services", "usage: select TABLE CODE [CODE ...]"},
+        RefusedLine{"select services 1 x", "'x' is not a valid integer value"},
         RefusedLine{"select channels 1",
                     "unknown table \"channels\" (satellites, lnbs, transponders, services, "
                     "fav_groups, favourites)"},
