@@ -342,12 +342,35 @@ void Table::setFilterText(std::string_view text) {
     if (d.options.filterSwitch) d.checkBrowseMode();
     d.filterText = std::string(text);
     d.filter = std::move(parsed);
+    d.search = {};
+    d.searchMatcher.reset();
     if (!d.options.filterSwitch) return;
     d.rebuildVisible();
     d.goToFirstVisible();
     d.notifyReset();
     d.scrolled();
 }
+
+void Table::setSearch(RowSearch search) {
+    Impl& d = *impl_;
+    if (!d.options.filterSwitch) return;
+    d.checkBrowseMode();
+    for (const FieldIndex field : search.textFields) d.checkWritable(field);
+    for (const FieldIndex field : search.numberFields) d.checkWritable(field);
+    if (search.text.empty()) {
+        d.searchMatcher.reset();
+    } else {
+        d.searchMatcher.emplace(search.text);
+    }
+    d.search = std::move(search);
+    const RowId before = d.current;
+    d.rebuildVisible();
+    if (before == kNoRow || !d.visible.contains(before)) d.goToFirstVisible();
+    d.notifyReset();
+    if (d.current != before) d.scrolled();
+}
+
+const std::string& Table::searchText() const { return impl_->search.text; }
 
 const std::string& Table::filterText() const { return impl_->filterText; }
 

@@ -23,6 +23,8 @@
 
 namespace zalvon::channeldb {
 
+using FieldIndex = int;
+
 class ChangeJournal;
 class DataSource;
 
@@ -64,6 +66,15 @@ struct FieldDef {
     std::string_view title() const { return label.empty() ? name : label; }
 };
 
+// What the user types to find rows: a row matches when one of its text fields contains the
+// text, without regard to the case of Latin and Cyrillic letters, or, when the text is a whole
+// number, when one of its integer fields equals it. An empty text hides nothing.
+struct RowSearch {
+    std::string text;  // Windows-1251
+    std::vector<FieldIndex> textFields;
+    std::vector<FieldIndex> numberFields;
+};
+
 struct TableOptions {
     bool autoKey = false;       // field 0 is `Code`: automatic, unique key
     bool filterSwitch = false;  // whether the filter text is applied at all
@@ -71,8 +82,6 @@ struct TableOptions {
 
 // A field value as a view reads it; nullopt when the field was never set.
 using FieldValue = std::variant<std::int32_t, bool, double, std::string>;
-
-using FieldIndex = int;
 
 // Read and write access to one row while the calc-fields rule fills it.
 class CalcRow {
@@ -177,6 +186,11 @@ public:
     // Filter text; parsed at once, TableError when it cannot be parsed.
     void setFilterText(std::string_view text);
     const std::string& filterText() const;
+    // Hides the rows the filter lets through that do not match `search` (a table with a
+    // filter switch); setting the filter text again ends the search, so that every
+    // composition of a filter, a bulk delete and the writers see their rows whole.
+    void setSearch(RowSearch search);
+    const std::string& searchText() const;
 
     // Close and reopen: no rows, no sort, the automatic `Code` starts again at 0.
     void empty();

@@ -15,6 +15,7 @@
 #include "channeldb/equality_index.h"
 #include "channeldb/filter_expression.h"
 #include "channeldb/row_layout.h"
+#include "channeldb/row_search.h"
 #include "channeldb/row_sequence.h"
 #include "channeldb/row_store.h"
 #include "channeldb/table.h"
@@ -65,6 +66,8 @@ struct Table::Impl : JournalTarget {
 
     std::string filterText;
     std::vector<FilterComparison> filter;
+    RowSearch search;
+    std::optional<SearchMatcher> searchMatcher;  // while the search hides rows
 
     State state = State::Browse;
     std::vector<std::byte> pending;
@@ -108,6 +111,7 @@ struct Table::Impl : JournalTarget {
     }
     bool filterApplies() const { return options.filterSwitch && !filter.empty(); }
     bool passesFilter(RowId row) const;
+    bool matchesSearch(const std::byte* record) const;
 
     // Orders and the rows shown (table_order.cpp).
     RowSequence& order() { return sorted ? sortOrder : rowOrder; }

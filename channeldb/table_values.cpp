@@ -170,7 +170,21 @@ RowId Table::Impl::findRow(FieldIndex field, std::int32_t key) const {
     return kNoRow;
 }
 
+bool Table::Impl::matchesSearch(const std::byte* record) const {
+    for (const FieldIndex field : search.numberFields) {
+        if (!layout.isNull(record, field) && searchMatcher->equals(layout.getInt(record, field)))
+            return true;
+    }
+    for (const FieldIndex field : search.textFields) {
+        if (!layout.isNull(record, field) &&
+            searchMatcher->containedIn(layout.getText(record, field)))
+            return true;
+    }
+    return false;
+}
+
 bool Table::Impl::passesFilter(RowId row) const {
+    if (searchMatcher && !matchesSearch(store.record(row))) return false;
     if (!filterApplies()) return true;
     const std::byte* record = store.record(row);
     for (const FilterComparison& c : filter) {

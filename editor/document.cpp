@@ -196,6 +196,7 @@ settingsfile::LoadResult Document::open(const std::string& path) {
         p.savedState = p.journal.stateId();
         changed();
     });
+    Announced searchAgain([&] { p.filters.search().apply(); });
     channeldb::JournalPause paused(p.journal);
     p.selection.collapseAll();
     p.db.ClearAllFilters();
@@ -219,6 +220,8 @@ void Document::backUpBeforeReplacing(const std::string& path) {
 
 bool Document::writeTo(const std::string& path) {
     Parts& p = *parts_;
+    // The writers walk every row; the search box's search comes back over the unfiltered views.
+    Announced searchAgain([&] { p.filters.search().apply(); });
     CurrentRowsKept kept(p.db);
     // The writers' renumbering of N and NameIndex is no step of its own.
     channeldb::JournalPause paused(p.journal);

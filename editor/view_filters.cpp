@@ -24,6 +24,7 @@ void ViewFilters::applyTabFilter() {
             ApplyFavouritesFilter();
             break;
     }
+    search_.apply();
 }
 
 void ViewFilters::applyFilterCheck() {
@@ -31,6 +32,7 @@ void ViewFilters::applyFilterCheck() {
         ApplySatelliteFilter();
     } else {
         db_.ClearAllFilters();
+        search_.apply();
     }
 }
 
@@ -51,6 +53,7 @@ void ViewFilters::ApplySatelliteFilter() {
             db_.ServiceTable.setFilterText("SatIdx=" + satellite + " and TypCh = 0");
             break;
     }
+    search_.apply();
 }
 
 void ViewFilters::ApplyTransponderFilter() {
@@ -63,6 +66,7 @@ void ViewFilters::ApplyTransponderFilter() {
     NotificationsStopped quietServices(db_.ServiceTable);
     const std::string type = page == ServicePage::TV ? " and TypCh = 1" : " and TypCh = 0";
     db_.ServiceTable.setFilterText("TpIdx=" + CurrentCodeText(db_.TrTable) + type);
+    search_.apply();
 }
 
 void ViewFilters::ApplyFavouritesFilter() {

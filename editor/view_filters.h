@@ -6,13 +6,18 @@
 #include <string>
 
 #include "channeldb/channel_tables.h"
+#include "editor/service_search.h"
 #include "editor/view_state.h"
 
 namespace zalvon::editor {
 
 class ViewFilters {
 public:
-    ViewFilters(channeldb::TDM_7xx& db, const ViewState& view) : db_(db), view_(view) {}
+    ViewFilters(channeldb::TDM_7xx& db, const ViewState& view)
+        : db_(db), view_(view), search_(db, view) {}
+
+    // The search box of the service lists, laid over every service filter composed here.
+    ServiceSearch& search() { return search_; }
 
     // The tab-change rule: the service type of the page, or the favourites view.
     void applyTabFilter();
@@ -25,6 +30,7 @@ public:
 private:
     channeldb::TDM_7xx& db_;
     const ViewState& view_;
+    ServiceSearch search_;
 };
 
 }  // namespace zalvon::editor
