@@ -1,8 +1,10 @@
 #include "app/bound_controls.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/error_display.h"
 
@@ -51,8 +53,15 @@ void LookupSelector::showOptionsAsGrid(int popupWidth) {
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setMinimumWidth(popupWidth);
     setView(grid);
+    // Every column shows in full, and never narrower than the design's width.
+    grid->resizeColumnsToContents();
+    int columns = 0;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        columns += grid->columnWidth(column);
+    grid->setMinimumWidth(
+        std::max(popupWidth,
+                 columns + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth()));
 }
 
 void LookupSelector::refresh() {

@@ -1,6 +1,8 @@
 #include "app/dock_panels.h"
 
 #include <QMainWindow>
+#include <QToolBar>
+#include <algorithm>
 #include <climits>
 
 #include "app/bound_controls.h"
@@ -64,6 +66,13 @@ void DockPanels::arrangeDefault(bool designSizes) {
     window_.resizeDocks({satellite, lnb}, {155, 300}, Qt::Vertical);
 }
 
+void DockPanels::fitToolbars() {
+    // The dock's frame and the toolbar's handle take a few pixels beside the items.
+    constexpr int kDockFrame = 12;
+    const int left = std::max(satelliteBar_->sizeHint().width(), lnbBar_->sizeHint().width());
+    window_.resizeDocks({satellite}, {left + kDockFrame}, Qt::Horizontal);
+}
+
 void DockPanels::populate(const WindowContext& context) {
     satellite->setWidget(satellitePage(context));
     lnb->setWidget(lnbPage(context));
@@ -73,6 +82,7 @@ void DockPanels::populate(const WindowContext& context) {
 QWidget* DockPanels::satellitePage(const WindowContext& context) {
     TDM_7xx& db = context.db;
     auto* bar = panelToolbar(satellite);
+    satelliteBar_ = bar;
     TBXSpinEditItem3 = addNumberBox(bar, QStringLiteral(" Номер "), INT_MIN, INT_MAX, 0, context,
                                     &MainFormLogic::TBXSpinEditItem3Change);
     addLabel(bar, QStringLiteral(" LNB "));
@@ -101,6 +111,7 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
 QWidget* DockPanels::lnbPage(const WindowContext& context) {
     TDM_7xx& db = context.db;
     auto* bar = panelToolbar(lnb);
+    lnbBar_ = bar;
     addNameSelector(bar, QStringLiteral(" Typ LNB "), context.document, db.LnbTable_DataSource,
                     LnbField::Type, db.TypLNBMode_DataSource, db.TypLNBMode);
     addNameSelector(bar, QStringLiteral("Positioner "), context.document, db.LnbTable_DataSource,

@@ -6,6 +6,7 @@
 #include <array>
 
 class QMainWindow;
+class QToolBar;
 
 namespace zalvon::app {
 
@@ -23,6 +24,8 @@ public:
     // "По умолчанию": satellites over LNBs in the first left column, transponders in the
     // second, all visible. Sizes are left alone unless `designSizes`.
     void arrangeDefault(bool designSizes);
+    // Widens the panels so that every item of their toolbars shows without the overflow menu.
+    void fitToolbars();
 
     // In the order of the stored values Doc1, Doc2, Doc3.
     std::array<QDockWidget*, 3> inStoredOrder() const { return {satellite, lnb, transponder}; }
@@ -45,6 +48,8 @@ private:
     QWidget* transponderPage(const WindowContext& context);
 
     QMainWindow& window_;
+    QToolBar* satelliteBar_ = nullptr;
+    QToolBar* lnbBar_ = nullptr;
 };
 
 }  // namespace zalvon::app

@@ -31,6 +31,8 @@ FavouritesTab::FavouritesTab(const WindowContext& context, QWidget* parent)
     for (GridView* grid : {DBGridEh9, DBGridEh7}) {
         grid->setTableModel(favourites);
         grid->setDeleteAllowed(true);
+        grid->setRowSelectionKept(true);
+        grid->setBlockMovesAllowed(true);
     }
     DBGridEh9->setObjectName(QStringLiteral("DBGridEh9"));
     DBGridEh7->setObjectName(QStringLiteral("DBGridEh7"));

@@ -31,13 +31,14 @@ QString LayoutStore::folderFor(const QString& applicationFolder, const QString& 
     return userFolder;
 }
 
-void LayoutStore::restoreWindow(QMainWindow& window) const {
+bool LayoutStore::restoreWindow(QMainWindow& window) const {
     QSettings settings(path_, QSettings::IniFormat);
     settings.beginGroup(kWindowSection);
     const QByteArray placement = settings.value(QStringLiteral("Placement")).toByteArray();
     if (!placement.isEmpty()) window.restoreGeometry(placement);
     const QByteArray panels = settings.value(QStringLiteral("Panels")).toByteArray();
     if (!panels.isEmpty()) window.restoreState(panels);
+    return !placement.isEmpty();
 }
 
 void LayoutStore::saveWindow(const QMainWindow& window) const {

@@ -32,7 +32,8 @@ public:
 
     const QString& path() const { return path_; }
 
-    void restoreWindow(QMainWindow& window) const;
+    // False when the file holds no placement (a first start): the window keeps its own.
+    bool restoreWindow(QMainWindow& window) const;
     void saveWindow(const QMainWindow& window) const;
     void restoreColumns(const QString& section, GridView& grid) const;
     void saveColumns(const QString& section, const GridView& grid) const;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -56,7 +57,7 @@ void TfrmMain::FormCreate() {
     applicationFolder_ = QFileInfo(options_.executablePath).absolutePath() + u'/';
     layout_ = std::make_unique<LayoutStore>(
         LayoutStore::folderFor(applicationFolder_, options_.layoutFolder) + u'/' + kLayoutFileName);
-    layout_->restoreWindow(*this);
+    firstStart_ = !layout_->restoreWindow(*this);
     if (options_.registerFileType) RegisterFileType(options_.executablePath.toStdString());
 }
 
@@ -80,6 +81,17 @@ void TfrmMain::bindDocument(editor::Document& document) {
     menus_ =
         installContextMenus(context, panels_, tvTab_->grid(), radioTab_->grid(), *favouritesTab_);
     connectToolbar();
+    if (firstStart_) fitFirstStart();
+}
+
+void TfrmMain::fitFirstStart() {
+    // The frame the desktop draws around the window is not known before it is shown.
+    constexpr int kFrameWidth = 16;
+    constexpr int kFrameHeight = 40;
+    const QRect screenArea = screen()->availableGeometry();
+    setGeometry(screenArea.x() + kFrameWidth / 2, screenArea.y() + kFrameHeight - kFrameWidth / 2,
+                screenArea.width() - kFrameWidth, screenArea.height() - kFrameHeight);
+    panels_.fitToolbars();
 }
 
 void TfrmMain::connectToolbar() {

@@ -99,6 +99,8 @@ private:
     std::array<std::pair<QString, GridView*>, 5> layoutGrids() const;
     GridView* gridOf(editor::SortableGrid grid) const;
     void showLatest(int key, const QString& text);
+    // Without a layout file: the window takes the screen and the panels their toolbars' width.
+    void fitFirstStart();
 
     WindowOptions options_;
     Dialogs& dialogs_;
@@ -116,6 +118,7 @@ private:
     FavouritesTab* favouritesTab_ = nullptr;
     ContextMenus menus_{};
     bool shown_ = false;
+    bool firstStart_ = false;
 };
 
 }  // namespace zalvon::app

@@ -53,6 +53,7 @@ QWidget* stackedPage(std::initializer_list<QWidget*> rows, QWidget* page) {
 GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid, TableModel* model) {
     auto* view = new GridView(context.dialogs);
     view->setTableModel(model);
+    view->setRowSelectionKept(true);
     QObject::connect(view, &GridView::titleClicked, view,
                      [&logic = context.logic, grid, model](int column) {
                          guarded([&] { logic.TpDBGridTitleClick(grid, model->fieldAt(column)); });

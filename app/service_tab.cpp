@@ -3,6 +3,7 @@
 #include "app/bound_controls.h"
 #include "app/grid_view.h"
 #include "app/page_layout.h"
+#include "app/search_bar.h"
 #include "app/window_context.h"
 
 namespace zalvon::app {
@@ -12,6 +13,8 @@ using namespace channeldb;
 namespace {
 
 constexpr int kLastChannelNumber = 3000;
+// Most channel names read in full at this width.
+constexpr int kNameChars = 24;
 
 }  // namespace
 
@@ -38,7 +41,10 @@ ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, edito
 
     grid_ = sortableGrid(context, id, services);
     grid_->setDeleteAllowed(true);
-    stackedPage({numbers, flags, grid_}, this);
+    grid_->setBlockMovesAllowed(true);
+    grid_->widenColumn(SvcField::Name, kNameChars);
+    search_ = new SearchBar(context, services, this);
+    stackedPage({numbers, flags, search_, grid_}, this);
 }
 
 }  // namespace zalvon::app

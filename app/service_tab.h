@@ -11,6 +11,7 @@ namespace zalvon::app {
 
 class GridView;
 class NumberBox;
+class SearchBar;
 class TableModel;
 struct WindowContext;
 
@@ -22,10 +23,12 @@ public:
 
     NumberBox* number() const { return number_; }
     GridView* grid() const { return grid_; }
+    SearchBar* search() const { return search_; }
 
 private:
     NumberBox* number_;
     GridView* grid_;
+    SearchBar* search_;
 };
 
 }  // namespace zalvon::app

@@ -247,6 +247,7 @@ void TableModel::rowsReordered(const std::vector<int>& newIndex) {
     }
     changePersistentIndexList(before, after);
     emit layoutChanged();
+    emit rowsSettled(table()->currentVisibleIndex());
 }
 
 // A row that appeared or vanished without a reset (an append, a post that the filter now

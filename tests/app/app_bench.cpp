@@ -1,12 +1,19 @@
 // How long the window takes on the large file (20,000 services): opening it, switching
 // pages, a satellite click with "Фильтр" checked, a title-click sort, and one cell edit, add
-// or delete (each one undo step), each with the repaint of the grids that show the change.
-// Prints the figures; asserts nothing.
+// or delete (each one undo step), each with the repaint of the grids that show the change;
+// and at 5,000 and 20,000 services the commands on a selection (a block move of 1,000
+// channels, a delete of a quarter of the channels with their favourites) and one keystroke
+// in the search box. Prints the figures; asserts nothing.
 
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 
 #include "app/grid_view.h"
+#include "app/search_bar.h"
 #include "app/service_tab.h"
 #include "app/table_model.h"
 #include "demo/demo_content.h"
@@ -18,11 +25,29 @@ using namespace zalvon::app::testing;
 
 namespace {
 
-void writeLargeFile(const QString& path) {
+void writeDemoFile(const QString& path, const zalvon::demo::DemoSize& size) {
     zalvon::channeldb::TDM_7xx db;
     zalvon::settingsfile::CRir rir(db);
-    zalvon::demo::FillDemoContent(db, rir, zalvon::demo::kLargeDemoSize);
+    zalvon::demo::FillDemoContent(db, rir, size);
     rir.SaveFile(QFile::encodeName(path).toStdString());
+}
+
+void writeLargeFile(const QString& path) { writeDemoFile(path, zalvon::demo::kLargeDemoSize); }
+
+// The least of several rounds of `work`, in milliseconds; `prepare` runs untimed before each
+// round and `restore` after it.
+double bestOf(int rounds, const std::function<void()>& prepare, const std::function<void()>& work,
+              const std::function<void()>& restore) {
+    double best = 1e9;
+    for (int i = 0; i < rounds; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        restore();
+    }
+    return best;
 }
 
 void repaint(std::initializer_list<QWidget*> grids) {
@@ -53,6 +78,70 @@ private slots:
     void cleanupTestCase() {
         run.reset();
         folders.reset();
+    }
+
+    void selectionCommands_data() {
+        QTest::addColumn<int>("services");
+        QTest::newRow("5000") << 5000;
+        QTest::newRow("20000") << 20000;
+    }
+
+    void selectionCommands() {
+        QFETCH(int, services);
+        const QString path = folders->path(QStringLiteral("services-%1.rir").arg(services));
+        zalvon::demo::DemoSize size = zalvon::demo::kLargeDemoSize;
+        size.services = services;
+        size.memberships = services;
+        writeDemoFile(path, size);
+        TfrmMain& w = run->window();
+        w.logic().OpenSettingsFile(QFile::encodeName(path).toStdString());
+        w.pageControl()->setCurrentIndex(1);
+        w.pageControl()->setCurrentIndex(0);
+        GridView* tv = w.tvTab()->grid();
+        zalvon::editor::Document& document = w.logic().document();
+        zalvon::channeldb::Table& table = run->db().ServiceTable;
+        const auto selectShown = [&](int first, int count) {
+            std::vector<std::int32_t> codes;
+            for (int row = first; row < first + count; ++row)
+                codes.push_back(std::get<std::int32_t>(*table.valueAt(row, 0)));
+            table.goToVisible(first);
+            document.selection().select(table, codes);
+        };
+        const auto nothing = [] {};
+
+        selectShown(1000, 1000);
+        int round = 0;
+        const double move = bestOf(
+            10, nothing,
+            [&] {
+                w.logic().TBXSpinEditItem1Change(round++ % 2 ? "1" : std::to_string(services / 2));
+                repaint({tv});
+            },
+            nothing);
+
+        const int quarter = services / 4;
+        const double remove = bestOf(
+            3, [&] { selectShown(0, quarter); },
+            [&] {
+                w.logic().TBXItem2Click();
+                repaint({tv});
+            },
+            [&] { document.undo(); });
+        QCOMPARE(table.rowCount(), services);
+
+        QLineEdit* box = w.tvTab()->search()->box();
+        const QString typed = QStringLiteral("ка");
+        const double keystroke = bestOf(
+            5, [&] { box->clear(); },
+            [&] {
+                box->setText(typed.left(1));
+                repaint({tv});
+            },
+            [&] { box->clear(); });
+        qInfo(
+            "%d services: block move of 1,000 %.2f ms; delete of %d with favourites %.2f ms; "
+            "one search keystroke %.2f ms",
+            services, move, quarter, remove, keystroke);
     }
 
     // The same load without a window, for comparison.

@@ -109,10 +109,11 @@ QStringList columnTexts(const GridView* grid, std::string_view field) {
     return texts;
 }
 
-void clickRow(GridView* grid, int row) {
+void clickRow(GridView* grid, int row, Qt::KeyboardModifiers modifiers) {
     const QModelIndex index = grid->model()->index(row, 0);
     grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                      grid->visualRect(index).center());
 }
 
 void enterNumber(NumberBox* box, const QString& text) {

@@ -88,8 +88,9 @@ private:
 
 // The texts a grid shows in the column of `field`, top to bottom.
 QStringList columnTexts(const GridView* grid, std::string_view field);
-// Presses the mouse on row `row` of a grid, as a click on it does.
-void clickRow(GridView* grid, int row);
+// Presses the mouse on row `row` of a grid, as a click on it does, with Shift or Ctrl held
+// if given.
+void clickRow(GridView* grid, int row, Qt::KeyboardModifiers modifiers = {});
 // Enters `text` in a number box and presses Enter.
 void enterNumber(NumberBox* box, const QString& text);
 

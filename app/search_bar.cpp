@@ -1,0 +1,82 @@
+#include "app/search_bar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "app/table_model.h"
+#include "app/text.h"
+
+namespace zalvon::app {
+
+SearchBar::SearchBar(const WindowContext& context, TableModel* services, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      box_(new QLineEdit(this)),
+      keepWhole_(new QToolButton(this)),
+      count_(new QLabel(this)) {
+    box_->setPlaceholderText(QStringLiteral("Поиск: имя, номер или SvcId"));
+    box_->setClearButtonEnabled(true);
+    box_->installEventFilter(this);
+    keepWhole_->setText(QStringLiteral("Весь список"));
+    keepWhole_->setToolTip(QStringLiteral("Keep the list whole; Enter goes to the next match"));
+    keepWhole_->setCheckable(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(box_, 1);
+    layout->addWidget(count_);
+    layout->addWidget(keepWhole_);
+
+    connect(box_, &QLineEdit::textChanged, this, &SearchBar::typed);
+    connect(keepWhole_, &QToolButton::toggled, this, [this](bool keep) {
+        guarded([&] { context_.document.filters().search().setKeepListWhole(keep); });
+        showCount();
+    });
+    // Any filter the views compose changes what the search finds among.
+    connect(services, &TableModel::modelReset, this, &SearchBar::showCount);
+    connect(services, &TableModel::rowsInserted, this, &SearchBar::showCount);
+    connect(services, &TableModel::rowsRemoved, this, &SearchBar::showCount);
+}
+
+void SearchBar::typed(const QString& text) {
+    editor::ServiceSearch& search = context_.document.filters().search();
+    if (search.text() == toCp1251(text)) return;
+    guarded([&] { search.setText(toCp1251(text)); });
+    showCount();
+}
+
+void SearchBar::showCount() {
+    const editor::ServiceSearch& search = context_.document.filters().search();
+    count_->setText(search.text().empty() ? QString()
+                                          : QStringLiteral("%1").arg(search.matchCount()));
+}
+
+// The other tab's box may have changed the search meanwhile.
+void SearchBar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const editor::ServiceSearch& search = context_.document.filters().search();
+    const QSignalBlocker quietBox(box_);
+    const QSignalBlocker quietToggle(keepWhole_);
+    box_->setText(fromCp1251(search.text()));
+    keepWhole_->setChecked(search.keepListWhole());
+    showCount();
+}
+
+bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            box_->clear();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            guarded([&] { context_.document.filters().search().goToNextMatch(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zalvon::app
