@@ -39,7 +39,7 @@ void NumberBoxes::jump(channeldb::Table& table, channeldb::NumberBox box, const 
     if (!table.hasCurrentRow()) return;
     const std::int32_t code = CurrentCode(table);
     document_.moveRowToPosition(table, position);
-    table.refresh();
+    // The move told the views where each row went, which keeps their selection; no refresh.
     table.locate(kCodeField, code);
 }
 
