@@ -235,7 +235,8 @@ void TableModel::changeRows(Change&& change) {
 
 void TableModel::rowsReordered(const std::vector<int>& newIndex) {
     if (countChanged() || static_cast<int>(newIndex.size()) != rows_) return tableReset();
-    emit layoutAboutToBeChanged();
+    // Rows only change places: a view's selection is kept as whole rows, not cell by cell.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -246,7 +247,7 @@ void TableModel::rowsReordered(const std::vector<int>& newIndex) {
         after.push_back(row < 0 ? QModelIndex() : this->index(row, index.column()));
     }
     changePersistentIndexList(before, after);
-    emit layoutChanged();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     emit rowsSettled(table()->currentVisibleIndex());
 }
 
