@@ -611,8 +611,13 @@ private slots:
         damaged.close();
         dialogs->openAnswers << damaged.fileName();
         w.toolbar().TBXItem1->trigger();
-        QCOMPARE(dialogs->messages, QStringList({" Error"}));
+        QCOMPARE(
+            dialogs->messages,
+            QStringList({" Error\n" + damaged.fileName() +
+                         "\nthe file has the wrong directory tag: it is not a settings file"}));
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), 0);
+        // The tables no longer hold the sample: the caption must not name it.
+        QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
 
         w.toolbar().TBXItem9->trigger();
         QVERIFY(dialogs->messages.last().startsWith("Zalvon for OpenBox 7X0, version "));
