@@ -52,10 +52,18 @@ void CachedTextDelegate::paintText(QPainter* painter, const QStyleOptionViewItem
         group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(cell.font);
     const QStaticText& text = laidOut({cell.text, cell.font, area.width(), cell.textElideMode});
+    // Across, the text is placed to the fraction of a pixel, as a laid-out line is.
+    const QSizeF size = text.size();
     const Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
-    const QRect place =
-        QStyle::alignedRect(cell.direction, alignment, text.size().toSize(), area);
-    painter->drawStaticText(place.topLeft(), text);
+    qreal x = area.x();
+    if (alignment & Qt::AlignRight)
+        x += area.width() - size.width();
+    else if (alignment & Qt::AlignHCenter)
+        x += (area.width() - size.width()) / 2;
+    const int y =
+        QStyle::alignedRect(cell.direction, alignment & Qt::AlignVertical_Mask, size.toSize(), area)
+            .top();
+    painter->drawStaticText(QPointF(x, y), text);
 }
 
 const QStaticText& CachedTextDelegate::laidOut(const Key& key) const {
