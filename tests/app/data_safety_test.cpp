@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "app/bound_controls.h"
-#include "app/error_display.h"
 #include "app/grid_view.h"
 #include "app/service_tab.h"
 #include "app/table_model.h"
@@ -25,7 +24,7 @@ class DataSafetyTest : public QObject {
 private:
     std::unique_ptr<ScratchFolders> folders;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    QStringList errors;
+    std::unique_ptr<ShownErrors> errors;
 
     QString writeDemoFile(const zalvon::demo::DemoSize& size) {
         const QString path = folders->path(QStringLiteral("demo.rir"));
@@ -40,12 +39,11 @@ private slots:
     void init() {
         folders = std::make_unique<ScratchFolders>();
         dialogs = std::make_unique<ScriptedDialogs>();
-        errors.clear();
-        setErrorSink([this](const QString& text) { errors << text; });
+        errors = std::make_unique<ShownErrors>();
     }
 
     void cleanup() {
-        setErrorSink({});
+        errors.reset();
         dialogs.reset();
         folders.reset();
     }
@@ -65,7 +63,7 @@ private slots:
         tab->number()->stepBy(1);
         QCOMPARE(tab->number()->value(), 3000);
         QCOMPARE(services.recNo(), 4000);
-        QVERIFY(errors.isEmpty());
+        QVERIFY(errors->isEmpty());
     }
 
     // Windows-1251 has no "ü": the grid must not store "T?rk?e" in its place.
@@ -85,9 +83,9 @@ private slots:
                         QStringLiteral("Name: the receiver cannot show the character \"Ё\"")},
               std::pair{QString(width + 1, u'x'),
                         QStringLiteral("Name: at most %1 characters").arg(width)}}) {
-            errors.clear();
+            errors->clear();
             QVERIFY(!model->setData(name, typed, Qt::EditRole));
-            QCOMPARE(errors, QStringList{refusal});
+            QCOMPARE(QStringList(*errors), QStringList{refusal});
             QCOMPARE(model->data(name, Qt::DisplayRole).toString(), before);
         }
         QVERIFY(model->setData(name, QStringLiteral("Первый канал"), Qt::EditRole));
