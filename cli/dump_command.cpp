@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/document_io.h"
@@ -85,9 +86,23 @@ void WriteRow(std::ostream& out, const Table& table, int row) {
     out << '}';
 }
 
+// The chunks the load passed over, so that a dump never looks whole when the file was not.
+void WriteSkipped(std::ostream& out, const std::vector<settingsfile::SkippedChunk>& skipped) {
+    out << "  \"skipped\": [";
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        out << (i == 0 ? "\n    " : ",\n    ") << "{\"tag\": ";
+        WriteJsonString(out, settingsfile::TagText(skipped[i].tag));
+        out << ", \"what\": ";
+        WriteJsonString(out, skipped[i].what);
+        out << ", \"why\": ";
+        WriteJsonString(out, skipped[i].why);
+        out << '}';
+    }
+    out << (skipped.empty() ? "],\n" : "\n  ],\n");
+}
+
 void WriteTables(std::ostream& out, channeldb::TDM_7xx& db) {
     const auto tables = db.dataTables();
-    out << "{\n";
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const Table& table = *tables[t];
         out << "  ";
@@ -110,7 +125,10 @@ int RunDump(Args args) {
         return kExitUsage;
     }
     editor::Document document;
-    if (!OpenOrReport(document, args[0])) return kExitFailed;
+    settingsfile::LoadResult loaded;
+    if (!OpenOrReport(document, args[0], &loaded)) return kExitFailed;
+    std::cout << "{\n";
+    WriteSkipped(std::cout, loaded.skipped);
     // A load leaves every filter cleared, so each table shows all its rows.
     WriteTables(std::cout, document.db());
     return kExitOk;
