@@ -359,8 +359,22 @@ void Document::refuseUnstorable(const Table& table, int visibleIndex, FieldIndex
         throw CommandRefused(*why);
 }
 
+// Every selected row the value goes into must keep it (a service's code page shortens its
+// name): all are checked before anything changes, and the current row stays where it was.
+void Document::refuseUnstorableInSelection(Table& table, FieldIndex field,
+                                           const FieldValue& value) {
+    const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
+    if (codes.size() <= 1)
+        return refuseUnstorable(table, table.currentVisibleIndex(), field, value);
+    const std::int32_t current = CurrentCode(table);
+    Announced backToCurrent([&] { table.locate(kCodeField, current); });
+    for (const std::int32_t code : codes)
+        if (table.locate(kCodeField, code))
+            refuseUnstorable(table, table.currentVisibleIndex(), field, value);
+}
+
 void Document::setField(Table& table, FieldIndex field, const FieldValue& value) {
-    refuseUnstorable(table, table.currentVisibleIndex(), field, value);
+    refuseUnstorableInSelection(table, field, value);
     const auto& def = table.fields()[static_cast<std::size_t>(field)];
     selectionStep("Edit " + std::string(def.title()), table, false, [&] {
         StoreValue(table, field, value);

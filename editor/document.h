@@ -149,6 +149,8 @@ private:
                        Command&& command);
     void refuseUnstorable(const channeldb::Table& table, int visibleIndex,
                           channeldb::FieldIndex field, const channeldb::FieldValue& value);
+    void refuseUnstorableInSelection(channeldb::Table& table, channeldb::FieldIndex field,
+                                     const channeldb::FieldValue& value);
     void backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
     void recomposeFilters();

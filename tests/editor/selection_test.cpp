@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "editor/command_refused.h"
 #include "editor_fixture.h"
 
 namespace zalvon::editor::testing {
@@ -208,6 +209,21 @@ TEST_F(SelectionTest, MovesSortsAndSetsKeepTheSelectionAnotherCurrentRowEndsIt) 
     logic.PageControl1Change();
     EXPECT_EQ(document.selection().shownCodes(db.ServiceTable),
               std::vector<std::int32_t>{CurrentCode(db.ServiceTable)});
+}
+
+// A name that fits the current row but not another selected row (whose code page takes one of
+// its places) goes into none of them.
+TEST_F(SelectionTest, SetIsRefusedWhenAnySelectedRowCannotKeepTheValue) {
+    addNineServices();
+    ASSERT_TRUE(db.ServiceTable.locate(kCodeField, 5));
+    db.ServiceTable.setInt(channeldb::SvcField::CodePage, 5);
+    db.ServiceTable.post();
+    selectServices({"2", "4", "6"});
+    const std::string lastStep = document.undoName();
+    EXPECT_THROW(document.setField(db.ServiceTable, Name, std::string(32, 'x')), CommandRefused);
+    EXPECT_EQ(allRows(db.ServiceTable, Name), (Texts{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(document.undoName(), lastStep);
+    EXPECT_EQ(db.ServiceTable.asText(Name), "2");
 }
 
 // Each command on a selection: the steps that set the scene, the command, what it leaves; one
