@@ -20,5 +20,6 @@ int RunResave(Args args);  // resave IN [IN ...] OUT
 int RunDump(Args args);    // dump FILE
 int RunDemo(Args args);    // demo [--large] OUT
 int RunEdit(Args args);    // edit IN -o OUT [SCRIPT]
+int RunBuild(Args args);   // build DUMP.json -o OUT
 
 }  // namespace zalvon::cli
