@@ -1,5 +1,6 @@
 #include "cli/text_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iostream>
@@ -17,7 +18,12 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
         ReportFailure(path, std::generic_category().message(errno));
         return std::nullopt;
     }
-    std::string text(std::istreambuf_iterator<char>(file), {});
+    // One read of the whole file: a stream iterator costs a call a byte.
+    file.seekg(0, std::ios::end);
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
     if (file.bad()) {
         ReportFailure(path, "the file could not be read");
         return std::nullopt;
