@@ -101,6 +101,9 @@ void WriteHex(std::ostream& out, std::span<const std::uint8_t> bytes) {
 }
 
 void WriteBlocks(std::ostream& out, const settingsfile::CRir& rir) {
+    out << ",\n  ";
+    WriteJsonString(out, kSizeKey);
+    out << ": " << rir.LoadedSize;
     const std::array<std::span<const std::uint8_t>, 3> blocks{
         rir.FavGroupBlock, rir.stores.KeptBlock, rir.stores.KeptRecords};
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -137,7 +140,7 @@ int RunDump(Args args) {
     editor::Document document;
     if (!OpenOrReport(document, args[0])) return kExitFailed;
     // A load leaves every filter cleared, so each table shows all its rows.
-    std::cout << "{\n  \"" << kSizeKey << "\": " << document.rir().LoadedSize << ",\n";
+    std::cout << "{\n";
     WriteTables(std::cout, document.db());
     WriteBlocks(std::cout, document.rir());
     std::cout << "}\n";

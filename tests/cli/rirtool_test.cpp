@@ -58,7 +58,11 @@ TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
                                                                 {"transponders", 400},
                                                                 {"services", 1600},
                                                                 {"fav_groups", 16},
-                                                                {"favourites", 800}}));
+                                                                {"favourites", 800},
+                                                                {"size", 0},
+                                                                {"fav_group_block", 0},
+                                                                {"kept_block", 0},
+                                                                {"kept_records", 0}}));
     EXPECT_EQ(
         lines[2],
         R"(    {"Code": 0, "N": 1, "Name": "Astra 19.2E", "USALS": 19.2, "Position": 0, "Lnb_Index": 0},)");
