@@ -19,6 +19,7 @@
 #include "channeldb/channel_tables.h"
 #include "editor/favourites_commands.h"
 #include "editor/view_state.h"
+#include "exchange/order_like.h"
 #include "settingsfile/rir.h"
 
 namespace zalvon::channeldb {
@@ -91,6 +92,10 @@ public:
     void deleteFavourite();
     void moveFavouriteUp();
     void moveFavouriteDown();
+
+    // "Order like…": the services take the order (and, when the plan says so, the favourite
+    // groups) of a reference, in one step; any sort and every filter are cleared first.
+    void orderLike(const exchange::OrderPlan& plan);
 
     // A number box: moves the current row of `table` to position n of the row order.
     void moveRowToPosition(channeldb::Table& table, int n);
