@@ -17,6 +17,7 @@
 
 #include "cli/commands.h"
 #include "cli/document_io.h"
+#include "cli/dump_writer.h"
 #include "cli/table_keys.h"
 #include "text/cp1251.h"
 
@@ -132,6 +133,14 @@ void WriteTables(std::ostream& out, channeldb::TDM_7xx& db) {
 
 }  // namespace
 
+void WriteDump(std::ostream& out, editor::Document& document) {
+    // A load leaves every filter cleared, so each table shows all its rows.
+    out << "{\n";
+    WriteTables(out, document.db());
+    WriteBlocks(out, document.rir());
+    out << "}\n";
+}
+
 int RunDump(Args args) {
     if (args.size() != 1) {
         std::cerr << "usage: rirtool dump FILE\n";
@@ -139,11 +148,7 @@ int RunDump(Args args) {
     }
     editor::Document document;
     if (!OpenOrReport(document, args[0])) return kExitFailed;
-    // A load leaves every filter cleared, so each table shows all its rows.
-    std::cout << "{\n";
-    WriteTables(std::cout, document.db());
-    WriteBlocks(std::cout, document.rir());
-    std::cout << "}\n";
+    WriteDump(std::cout, document);
     return kExitOk;
 }
 
