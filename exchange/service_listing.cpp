@@ -1,5 +1,6 @@
 #include "exchange/service_listing.h"
 
+#include <iterator>
 #include <unordered_map>
 
 #include "channeldb/field_value.h"
@@ -72,33 +73,55 @@ ServiceListing ListServices(const channeldb::TDM_7xx& db) {
             listing.groups[static_cast<std::size_t>(code)] = Text(groups, p, GroupField::Name);
     }
 
+    // One read of each service row; TV and radio gathered apart, then TV first.
+    enum Read {
+        kTypCh,
+        kCode,
+        kN,
+        kName,
+        kTpIdx,
+        kSatIdx,
+        kSvcId,
+        kPmt,
+        kPcr,
+        kVideo,
+        kAudio,
+        kCa,
+        kFav
+    };
+    const std::vector<FieldIndex> fields{SvcField::TypCh,    SvcField::Code,     SvcField::N,
+                                         SvcField::Name,     SvcField::TpIdx,    SvcField::SatIdx,
+                                         SvcField::SvcId,    SvcField::PmtPid,   SvcField::PcrPid,
+                                         SvcField::VideoPid, SvcField::AudioPid, SvcField::CaSystem,
+                                         SvcField::FavIdx};
+    std::vector<ListedService> radio;
     listing.services.reserve(static_cast<std::size_t>(services.rowCount()));
-    for (const bool tv : {true, false}) {
-        for (int p = 1; p <= services.rowCount(); ++p) {
-            if ((Int(services, p, SvcField::TypCh) == 1) != tv) continue;
-            ListedService service;
-            service.position = p;
-            service.code = Int(services, p, SvcField::Code);
-            service.n = Int(services, p, SvcField::N);
-            service.tv = tv;
-            service.name = Text(services, p, SvcField::Name);
-            const auto transponder = transponderByCode.find(Int(services, p, SvcField::TpIdx));
-            if (transponder != transponderByCode.end()) {
-                service.transponder = transponder->second.fields;
-                service.satellite = satelliteOf(transponder->second.satelliteCode);
-            } else {
-                service.satellite = satelliteOf(Int(services, p, SvcField::SatIdx));
-            }
-            service.svcId = Int(services, p, SvcField::SvcId);
-            service.pmtPid = Int(services, p, SvcField::PmtPid);
-            service.pcrPid = Int(services, p, SvcField::PcrPid);
-            service.videoPid = Int(services, p, SvcField::VideoPid);
-            service.audioPid = Int(services, p, SvcField::AudioPid);
-            service.caSystem = Text(services, p, SvcField::CaSystem);
-            service.favIdx = static_cast<std::uint32_t>(Int(services, p, SvcField::FavIdx));
-            listing.services.push_back(std::move(service));
+    for (int p = 1; p <= services.rowCount(); ++p) {
+        const auto row = services.valuesAtPosition(p, fields);
+        const auto number = [&row](Read read) { return channeldb::valueAsInt(row[read]); };
+        ListedService service;
+        service.position = p;
+        service.code = number(kCode);
+        service.n = number(kN);
+        service.tv = number(kTypCh) == 1;
+        service.name = channeldb::valueAsText(row[kName]);
+        const auto transponder = transponderByCode.find(number(kTpIdx));
+        if (transponder != transponderByCode.end()) {
+            service.transponder = transponder->second.fields;
+            service.satellite = satelliteOf(transponder->second.satelliteCode);
+        } else {
+            service.satellite = satelliteOf(number(kSatIdx));
         }
+        service.svcId = number(kSvcId);
+        service.pmtPid = number(kPmt);
+        service.pcrPid = number(kPcr);
+        service.videoPid = number(kVideo);
+        service.audioPid = number(kAudio);
+        service.caSystem = channeldb::valueAsText(row[kCa]);
+        service.favIdx = static_cast<std::uint32_t>(number(kFav));
+        (service.tv ? listing.services : radio).push_back(std::move(service));
     }
+    std::move(radio.begin(), radio.end(), std::back_inserter(listing.services));
     return listing;
 }
 
