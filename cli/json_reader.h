@@ -20,9 +20,9 @@ enum class Kind { Null, Boolean, Number, String, Array, Object };
 struct Value {
     Kind kind = Kind::Null;
     bool boolean = false;
-    std::string text;               // a number's text, or a string's UTF-8 content
-    std::vector<Value> items;       // array items, or object member values
-    std::vector<std::string> keys;  // object member names, one for each item
+    std::string_view text;               // a number's text, or a string's UTF-8 content
+    std::vector<Value> items;            // array items, or object member values
+    std::vector<std::string_view> keys;  // object member names, one for each item
 
     // The member named `key`; nullptr when there is none. `hint` is where it is expected
     // (the writer's order), tried first.

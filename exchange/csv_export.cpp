@@ -75,15 +75,19 @@ std::string FavouritesCsv(const ServiceListing& listing) {
     return csv.take();
 }
 
-std::string GridCsv(const channeldb::Table& table) {
+std::vector<channeldb::FieldIndex> ShownColumns(const channeldb::Table& table) {
     std::vector<channeldb::FieldIndex> columns;
-    CsvWriter csv;
     const auto& fields = table.fields();
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-        if (!fields[f].shown) continue;
-        columns.push_back(static_cast<channeldb::FieldIndex>(f));
-        csv.field(fields[f].title());
-    }
+    for (std::size_t f = 0; f < fields.size(); ++f)
+        if (fields[f].shown) columns.push_back(static_cast<channeldb::FieldIndex>(f));
+    return columns;
+}
+
+std::string GridCsv(const channeldb::Table& table) {
+    const std::vector<channeldb::FieldIndex> columns = ShownColumns(table);
+    CsvWriter csv;
+    for (const channeldb::FieldIndex column : columns)
+        csv.field(table.fields()[static_cast<std::size_t>(column)].title());
     csv.endRecord();
     for (int row = 0; row < table.visibleCount(); ++row) {
         for (const channeldb::FieldIndex column : columns)

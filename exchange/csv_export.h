@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "channeldb/channel_tables.h"
 #include "exchange/service_listing.h"
@@ -35,6 +36,9 @@ std::string FavouritesCsv(const ServiceListing& listing);
 // The rows `table` shows (filter and sort respected) under its grid's visible columns and their
 // titles, each cell as the grid shows it.
 std::string GridCsv(const channeldb::Table& table);
+
+// The fields a grid of `table` shows, in column order.
+std::vector<channeldb::FieldIndex> ShownColumns(const channeldb::Table& table);
 
 // A position (USALS) as the lists write it: the shortest decimal that reads back the same.
 std::string PositionText(double usals);

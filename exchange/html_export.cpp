@@ -82,6 +82,22 @@ void ChannelTable(std::string& out, const ServiceListing& listing, std::string_v
     out += "</tbody>\n</table>\n";
 }
 
+// The page up to its first table, and its end.
+std::string PageStart(std::string_view title, std::string_view date) {
+    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    Escaped(out, title);
+    out += "</title>\n<style>\n";
+    out += kStyle;
+    out += "</style>\n</head>\n<body>\n<h1>";
+    Escaped(out, title);
+    out += "</h1>\n<p class=\"date\">";
+    Escaped(out, date);
+    out += "</p>\n";
+    return out;
+}
+
+constexpr std::string_view kPageEnd = "</body>\n</html>\n";
+
 }  // namespace
 
 std::string ServicesPage(const ServiceListing& listing, std::string_view fileName,
@@ -90,15 +106,7 @@ std::string ServicesPage(const ServiceListing& listing, std::string_view fileNam
     for (const ListedService& service : listing.services)
         bySatellite[service.satellite].push_back(&service);
 
-    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
-    Escaped(out, fileName);
-    out += "</title>\n<style>\n";
-    out += kStyle;
-    out += "</style>\n</head>\n<body>\n<h1>";
-    Escaped(out, fileName);
-    out += "</h1>\n<p class=\"date\">";
-    Escaped(out, date);
-    out += "</p>\n";
+    std::string out = PageStart(fileName, date);
     for (const ListedSatellite& satellite : listing.satellites) {
         const auto channels = bySatellite.find(&satellite);
         if (channels == bySatellite.end()) continue;  // a satellite without channels prints nothing
@@ -107,7 +115,28 @@ std::string ServicesPage(const ServiceListing& listing, std::string_view fileNam
     }
     if (const auto orphans = bySatellite.find(nullptr); orphans != bySatellite.end())
         ChannelTable(out, listing, kNoSatelliteHeading, orphans->second);
-    out += "</body>\n</html>\n";
+    out += kPageEnd;
+    return out;
+}
+
+std::string GridPage(const channeldb::Table& table, std::string_view title, std::string_view date) {
+    std::string out = PageStart(title, date);
+    out += "<table>\n<thead><tr>";
+    const std::vector<channeldb::FieldIndex> columns = ShownColumns(table);
+    for (const channeldb::FieldIndex column : columns) {
+        out += "<th>";
+        Escaped(out, table.fields()[static_cast<std::size_t>(column)].title());
+        out += "</th>";
+    }
+    out += "</tr></thead>\n<tbody>\n";
+    for (int row = 0; row < table.visibleCount(); ++row) {
+        out += "<tr>";
+        for (const channeldb::FieldIndex column : columns)
+            Cell(out, table.displayTextAt(row, column));
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+    out += kPageEnd;
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "channeldb/table.h"
 #include "exchange/service_listing.h"
 
 namespace zalvon::exchange {
@@ -18,5 +19,9 @@ inline constexpr std::string_view kNoSatelliteHeading = "Without satellite";
 
 std::string ServicesPage(const ServiceListing& listing, std::string_view fileName,
                          std::string_view date);
+
+// The rows `table` shows (filter and sort respected) under its grid's visible columns, as one
+// table on a page of the same kind: the window's export and print of the list as shown.
+std::string GridPage(const channeldb::Table& table, std::string_view title, std::string_view date);
 
 }  // namespace zalvon::exchange

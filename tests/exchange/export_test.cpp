@@ -177,5 +177,20 @@ TEST_F(ExportTest, ThePageIsWellFormedAndHoldsEveryChannelUnderItsSatellite) {
     }
 }
 
+TEST_F(ExportTest, TheGridPageHoldsTheRowsShownInTheirOrder) {
+    db.ServiceTable.setFilterText("TypCh=1");
+    db.ServiceTable.sortBy({channeldb::SvcField::Name}, false);
+    const std::string page = GridPage(db.ServiceTable, "TV", "16.12.2026");
+    std::string why;
+    EXPECT_TRUE(WellFormed(page, why)) << why;
+    EXPECT_EQ(Count(page, "<tr>"), 1 + 4);
+    EXPECT_EQ(page.find(Utf8ToCp1251("Радио")), std::string::npos) << "the filter hides radio";
+    const std::size_t lost = page.find("<td>Lost, satellite</td>");
+    const std::size_t none = page.find("<td>No transponder</td>");
+    const std::size_t plain = page.find("<td>Plain</td>");
+    EXPECT_TRUE(lost < none && none < plain) << "sorted by name";
+    EXPECT_NE(page.find("<th>SatName</th>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zalvon::exchange
