@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <algorithm>
 
 #include "app/error_display.h"
 
@@ -105,7 +106,8 @@ void BoundCheckBox::refresh() {
     setChecked(table && table->asBool(field_));
 }
 
-NumberBox::NumberBox(int minimum, int maximum, int start, QWidget* parent) : QSpinBox(parent) {
+NumberBox::NumberBox(int minimum, int maximum, int start, QWidget* parent)
+    : QSpinBox(parent), stepMaximum_(maximum) {
     setRange(minimum, maximum);
     setValue(start);
     setKeyboardTracking(false);
@@ -115,7 +117,36 @@ NumberBox::NumberBox(int minimum, int maximum, int start, QWidget* parent) : QSp
 
 void NumberBox::showNumber(const QString& text) {
     const QSignalBlocker blocker(this);
+    widenForTyping();
     setValue(text.toInt());
+}
+
+void NumberBox::allowTypingUpTo(std::function<int()> rows) { rows_ = std::move(rows); }
+
+void NumberBox::widenForTyping() {
+    if (rows_) setMaximum(std::max(stepMaximum_, rows_()));
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+    widenForTyping();
+    QSpinBox::keyPressEvent(event);
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event) {
+    widenForTyping();
+    QSpinBox::focusInEvent(event);
+}
+
+void NumberBox::stepBy(int steps) {
+    const long long target = static_cast<long long>(value()) + steps;
+    if (target < minimum() || target > stepMaximum_) return;
+    QSpinBox::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled NumberBox::stepEnabled() const {
+    StepEnabled enabled = QSpinBox::stepEnabled();
+    if (value() >= stepMaximum_) enabled &= ~StepUpEnabled;
+    return enabled;
 }
 
 }  // namespace zalvon::app

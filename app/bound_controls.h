@@ -77,9 +77,24 @@ class NumberBox : public QSpinBox {
 public:
     NumberBox(int minimum, int maximum, int start, QWidget* parent = nullptr);
     void showNumber(const QString& text);
+    // Typing then accepts numbers up to `rows()` as well, the rows the box counts; the
+    // arrows keep to the range given at construction.
+    void allowTypingUpTo(std::function<int()> rows);
+    void stepBy(int steps) override;
 
 signals:
     void userChanged(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    StepEnabled stepEnabled() const override;
+
+private:
+    void widenForTyping();
+
+    int stepMaximum_;
+    std::function<int()> rows_;
 };
 
 }  // namespace zalvon::app

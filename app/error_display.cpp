@@ -2,6 +2,9 @@
 
 #include <QMessageBox>
 
+#include "app/text.h"
+#include "editor/command_refused.h"
+
 namespace zalvon::app {
 
 namespace {
@@ -23,7 +26,9 @@ bool ErrorDisplayApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void showError(const std::exception& error) {
-    const QString text = QString::fromUtf8(error.what());
+    // The editor's refusals speak the core's Windows-1251; everything else is UTF-8.
+    const bool refused = dynamic_cast<const editor::CommandRefused*>(&error) != nullptr;
+    const QString text = refused ? fromCp1251(error.what()) : QString::fromUtf8(error.what());
     if (errorSink()) {
         errorSink()(text);
         return;

@@ -1,16 +1,17 @@
 #pragma once
 
 // Edits a lookup column by choosing a row of its lookup table; the model stores the row's
-// `Code` in the key field. Other columns get the default editors.
+// `Code` in the key field. Other columns get the default editors; every cell is painted as
+// CachedTextDelegate paints it.
 
-#include <QStyledItemDelegate>
+#include "app/cached_text_delegate.h"
 
 namespace zalvon::app {
 
-class LookupDelegate : public QStyledItemDelegate {
+class LookupDelegate : public CachedTextDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CachedTextDelegate::CachedTextDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

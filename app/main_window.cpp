@@ -123,6 +123,8 @@ void TfrmMain::rebuildDriveMenu() {
                     [this, root] { guarded([&] { logic_->SaveInFleshItemClick(root); }); });
         }
     });
+    // An empty menu would not open at all, and the click would seem lost.
+    if (menu->isEmpty()) menu->addAction(kNoRemovableDrive)->setEnabled(false);
 }
 
 void TfrmMain::TBXItem3Click() { panels_.arrangeDefault(false); }

@@ -28,6 +28,9 @@ class LayoutStore;
 class ServiceTab;
 class Tray;
 
+// What the drive menu shows when no removable drive can be saved to.
+inline const QString kNoRemovableDrive = QStringLiteral("No removable drive is connected.");
+
 struct WindowOptions {
     QStringList arguments;   // the command line after the program's name
     QString executablePath;  // the running program

@@ -22,6 +22,8 @@ ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, edito
     auto* numbers = panelToolbar(this);
     number_ = addNumberBox(numbers, QStringLiteral(" Номер канала"), 1, kLastChannelNumber, 1,
                            context, &editor::MainFormLogic::TBXSpinEditItem1Change);
+    // A long list has more places than the arrows reach; typing reaches every one of them.
+    number_->allowTypingUpTo([&db] { return db.ServiceTable.rowCount(); });
     addNameSelector(numbers, QStringLiteral("Sound Mode "), context.document,
                     db.ServiceTable_DataSource, SvcField::SoundMode, db.SoundMode_DataSource,
                     db.SoundMode);

@@ -1,5 +1,8 @@
 #include "app/table_model.h"
 
+#include <stdexcept>
+#include <variant>
+
 #include "app/error_display.h"
 #include "app/text.h"
 
@@ -169,6 +172,14 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     }
     bool done = false;
     guarded([&] {
+        // Windows-1251 would turn such a character into "?" without a word.
+        if (const auto c = firstCharacterWithoutCp1251(value.toString());
+            c && std::holds_alternative<std::string>(stored)) {
+            throw std::invalid_argument(
+                (QString::fromUtf8(def.name.data(), qsizetype(def.name.size())) +
+                 QStringLiteral(": the character \"") + *c + QStringLiteral("\" cannot be stored"))
+                    .toStdString());
+        }
         document_->setCell(*table(), index.row(), field, stored);
         done = true;
     });

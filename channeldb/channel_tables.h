@@ -196,6 +196,8 @@ private:
     void GroupFavTableAfterInsert(Table& table);
     void FavTableAfterInsert(Table& table);
     void FavTableBeforeDelete(Table& table);
+    // Clears `mask` in the current service's favourite bits.
+    void clearFavouriteBits(std::uint32_t mask);
 
     DatabaseObserver* observer_ = nullptr;
     ChangeJournal* journal_ = nullptr;

@@ -110,7 +110,9 @@ void TDM_7xx::ServiceTableAfterInsert(Table& table) {
     table.setInt(SvcField::FavIdx, 0);
     table.setInt(SvcField::SoundMode, 0);
     table.setInt(SvcField::SoundLevel, 0);
-    table.setInt(SvcField::SatIdx, currentInt(SatelliteTable, SatField::Code));
+    // The channel lies on its transponder's satellite, which need not be the current one when
+    // the transponder list is not restricted to it.
+    table.setInt(SvcField::SatIdx, currentInt(TrTable, TpField::SatIdx));
     showStatus(observer_, StatusSlot::Ch, logicalNumber);
 }
 
@@ -140,13 +142,25 @@ void TDM_7xx::FavTableAfterInsert(Table& table) {
 }
 
 void TDM_7xx::FavTableBeforeDelete(Table& table) {
-    if (!ServiceTable.locate(SvcField::Code, table.asInt(FavField::Service_Code))) return;
-    // The favourites view shows only the current group, so that is the favourite's own group.
-    // Without a group row (a file without group names) only the favourite knows its group;
-    // clearing bit 0 instead would drop a membership and keep the deleted one.
-    const std::int32_t group = GroupFavTable.hasCurrentRow() ? GroupFavTable.asInt(GroupField::Code)
-                                                             : table.asInt(FavField::GroupFav_Code);
-    const std::uint32_t mask = groupBit(group);
+    const std::int32_t service = table.asInt(FavField::Service_Code);
+    // The favourite's own group; the current group row may be another.
+    const std::uint32_t mask = groupBit(table.asInt(FavField::GroupFav_Code));
+    if (ServiceTable.locate(SvcField::Code, service)) return clearFavouriteBits(mask);
+    // The service view may still be filtered to another satellite by a bulk delete: the
+    // membership goes all the same, or it would come back with the next load.
+    const std::string filter = ServiceTable.filterText();
+    if (filter.empty()) return;
+    const bool hadCurrent = ServiceTable.hasCurrentRow();
+    const std::int32_t current = hadCurrent ? ServiceTable.asInt(SvcField::Code) : -1;
+    ServiceTable.disableControls();
+    ServiceTable.setFilterText("");
+    if (ServiceTable.locate(SvcField::Code, service)) clearFavouriteBits(mask);
+    ServiceTable.setFilterText(filter);
+    if (hadCurrent) ServiceTable.locate(SvcField::Code, current);
+    ServiceTable.enableControls();
+}
+
+void TDM_7xx::clearFavouriteBits(std::uint32_t mask) {
     const auto favourites = static_cast<std::uint32_t>(ServiceTable.asInt(SvcField::FavIdx));
     ServiceTable.edit();
     ServiceTable.setInt(SvcField::FavIdx,

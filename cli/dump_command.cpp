@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/document_io.h"
@@ -90,6 +91,21 @@ void WriteRow(std::ostream& out, const Table& table, int row) {
     out << '}';
 }
 
+// The chunks the load passed over, so that a dump never looks whole when the file was not.
+void WriteSkipped(std::ostream& out, const std::vector<settingsfile::SkippedChunk>& skipped) {
+    out << "  \"skipped\": [";
+    for (std::size_t i = 0; i < skipped.size(); ++i) {
+        out << (i == 0 ? "\n    " : ",\n    ") << "{\"tag\": ";
+        WriteJsonString(out, settingsfile::TagText(skipped[i].tag));
+        out << ", \"what\": ";
+        WriteJsonString(out, skipped[i].what);
+        out << ", \"why\": ";
+        WriteJsonString(out, skipped[i].why);
+        out << '}';
+    }
+    out << (skipped.empty() ? "],\n" : "\n  ],\n");
+}
+
 void WriteHex(std::ostream& out, std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
@@ -133,9 +149,11 @@ void WriteTables(std::ostream& out, channeldb::TDM_7xx& db) {
 
 }  // namespace
 
-void WriteDump(std::ostream& out, editor::Document& document) {
-    // A load leaves every filter cleared, so each table shows all its rows.
+void WriteDump(std::ostream& out, editor::Document& document,
+               const std::vector<settingsfile::SkippedChunk>& skipped) {
     out << "{\n";
+    WriteSkipped(out, skipped);
+    // A load leaves every filter cleared, so each table shows all its rows.
     WriteTables(out, document.db());
     WriteBlocks(out, document.rir());
     out << "}\n";
@@ -147,8 +165,9 @@ int RunDump(Args args) {
         return kExitUsage;
     }
     editor::Document document;
-    if (!OpenOrReport(document, args[0])) return kExitFailed;
-    WriteDump(std::cout, document);
+    settingsfile::LoadResult loaded;
+    if (!OpenOrReport(document, args[0], &loaded)) return kExitFailed;
+    WriteDump(std::cout, document, loaded.skipped);
     return kExitOk;
 }
 

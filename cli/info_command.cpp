@@ -1,6 +1,6 @@
-// rirtool info FILE [--duplicates]: the file's size, whether the editor accepts it, and the
-// rows it gives every data table; with --duplicates also the services that share `SvcId` on a
-// transponder.
+// rirtool info FILE [--duplicates]: the file's size, whether the editor accepts it, the chunks
+// it passed over, and the rows it gives every data table; with --duplicates also the services
+// that share `SvcId` on a transponder.
 
 #include <iostream>
 
@@ -26,6 +26,8 @@ int RunInfo(Args args) {
     const bool opened = accepted || !result.accepted() || document.rir().LoadedSize > 0;
     if (opened) std::cout << "Size: " << document.rir().LoadedSize << " bytes\n";
     std::cout << "Status: " << (accepted ? "accepted" : "refused") << '\n';
+    for (const settingsfile::SkippedChunk& chunk : result.skipped)
+        std::cout << "Skipped: " << chunk.describe() << '\n';
     for (channeldb::Table* table : document.db().dataTables()) {
         const int rows = table->recordCount();
         std::cout << table->name() << ": " << rows << (rows == 1 ? " row\n" : " rows\n");

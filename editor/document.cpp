@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <variant>
 
 #include "channeldb/change_journal.h"
 #include "editor/current_row.h"
@@ -15,6 +16,7 @@
 #include "editor/view_brackets.h"
 #include "editor/view_filters.h"
 #include "settingsfile/file_io.h"
+#include "settingsfile/storable_values.h"
 
 namespace zalvon::editor {
 namespace {
@@ -185,7 +187,13 @@ settingsfile::LoadResult Document::open(const std::string& path) {
     ViewsDetached detached(p.db);
     p.db.EmptyAllTables();
     p.rir.Reset();
-    return p.rir.LoadFile(path);
+    // The tables no longer hold the previous file: a save under its name would empty it. The
+    // name comes back only with a file read whole, so a damaged file is never overwritten by
+    // what could be read of it.
+    p.rir.FileName.clear();
+    settingsfile::LoadResult loaded = p.rir.LoadFile(path);
+    if (loaded.lostListData()) p.rir.FileName.clear();
+    return loaded;
 }
 
 // The first save over a file keeps the file as it was, so that a bad save can be undone by
@@ -292,7 +300,20 @@ void Document::moveRowToPosition(Table& table, int n) {
     step(MoveStepName(parts_->db, table), [&] { MoveRowToPosition(table, n); });
 }
 
+void Document::refuseUnstorable(const Table& table, int visibleIndex, FieldIndex field,
+                                const FieldValue& value) {
+    Parts& p = *parts_;
+    std::int32_t codePage = 0;
+    if (&table == &p.db.ServiceTable) {
+        const auto rowCodePage = table.valueAt(visibleIndex, channeldb::SvcField::CodePage);
+        if (rowCodePage) codePage = std::get<std::int32_t>(*rowCodePage);
+    }
+    if (auto why = settingsfile::WhyNotStorable(p.db, table, field, value, codePage))
+        throw CommandRefused(*why);
+}
+
 void Document::setField(Table& table, FieldIndex field, const FieldValue& value) {
+    refuseUnstorable(table, table.currentVisibleIndex(), field, value);
     const auto& def = table.fields()[static_cast<std::size_t>(field)];
     step("Edit " + std::string(def.title()), [&] {
         StoreValue(table, field, value);
@@ -301,6 +322,7 @@ void Document::setField(Table& table, FieldIndex field, const FieldValue& value)
 }
 
 void Document::setCell(Table& table, int visibleIndex, FieldIndex field, const FieldValue& value) {
+    refuseUnstorable(table, visibleIndex, field, value);
     const auto& def = table.fields()[static_cast<std::size_t>(field)];
     step("Edit " + std::string(def.title()), [&] {
         table.goToVisible(visibleIndex);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "editor/command_refused.h"
 #include "editor/favourites_commands.h"
 #include "editor/view_state.h"
 #include "exchange/order_like.h"
@@ -64,7 +65,9 @@ public:
     bool modified() const;
 
     // ClearAllFilters, DetachAllViews, EmptyAllTables, Reset, LoadFile, AttachAllViews; the
-    // history is cleared. A refused file leaves empty tables and the previous file name.
+    // history is cleared. The file name is the path only when the file was read whole (unknown
+    // chunk kinds aside): after a refusal, an error or a skipped chunk of the lists the
+    // document has no file name, and what could be read stays.
     settingsfile::LoadResult open(const std::string& path);
     // Writes the tables to fileName(), to `path` (which then becomes the file name), or to a
     // copy elsewhere that leaves the name and the modified state alone (a removable drive).
@@ -102,7 +105,8 @@ public:
 
     // In-place edits of the grids, selectors and check boxes: `value` (text in Windows-1251)
     // goes into `field` of the current row, or of the row shown at `visibleIndex`, and the
-    // row is posted.
+    // row is posted. A value that a save would cut or change, or the receiver would show
+    // otherwise, is refused with CommandRefused and nothing changes.
     void setField(channeldb::Table& table, channeldb::FieldIndex field,
                   const channeldb::FieldValue& value);
     void setCell(channeldb::Table& table, int visibleIndex, channeldb::FieldIndex field,
@@ -130,6 +134,8 @@ private:
     // A bulk delete: one step, after which each grid goes back to its current row if it lives.
     template <typename Command>
     void bulkStep(std::string_view name, Command&& command);
+    void refuseUnstorable(const channeldb::Table& table, int visibleIndex,
+                          channeldb::FieldIndex field, const channeldb::FieldValue& value);
     void backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
     void recomposeFilters();

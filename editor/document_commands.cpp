@@ -3,8 +3,25 @@
 namespace zalvon::editor {
 namespace {
 
+// A document without a file name shows the plain caption.
 std::string captionWith(const std::string& fileName) {
+    if (fileName.empty()) return kWindowCaption;
     return std::string(kWindowCaption) + " [" + fileName + "]";
+}
+
+std::string refusalMessage(const std::string& path, const settingsfile::LoadResult& result) {
+    return std::string(settingsfile::kRirErrorMessage) + "\n" + path + "\n" + result.reason;
+}
+
+std::string skippedMessage(const std::string& path, const settingsfile::LoadResult& result) {
+    std::string message = "Parts of " + path + " are damaged and were skipped:";
+    for (const settingsfile::SkippedChunk& chunk : result.skipped)
+        message += "\n" + chunk.describe();
+    if (result.lostListData())
+        message +=
+            "\n\nWhat could be read is shown. Save it under a new name: saving over the "
+            "damaged file would lose the skipped lists for good.";
+    return message;
 }
 
 }  // namespace
@@ -36,9 +53,18 @@ DocumentCommands::DocumentCommands(Document& document, WindowPort& window)
 void DocumentCommands::OpenSettingsFile(const std::string& path) {
     window_.setActivePage(ServicePage::TV);
     window_.setFilterChecked(false);
-    const settingsfile::LoadResult result = document_.open(path);
-    if (!result.accepted()) window_.showMessage(settingsfile::kRirErrorMessage);
-    // A refused file leaves the previous name in place, and the caption says so.
+    settingsfile::LoadResult result;
+    try {
+        result = document_.open(path);
+    } catch (...) {
+        // The tables no longer hold the previous file, and the caption must not say they do.
+        window_.setCaption(captionWith(document_.fileName()));
+        throw;
+    }
+    if (!result.accepted())
+        window_.showMessage(refusalMessage(path, result));
+    else if (!result.skipped.empty())
+        window_.showMessage(skippedMessage(path, result));
     window_.setCaption(captionWith(document_.fileName()));
     for (auto control :
          {WindowControl::SaveItem, WindowControl::SaveAsItem, WindowControl::PageControl1,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/command_refused.h"
 #include "editor/current_row.h"
 #include "editor/view_brackets.h"
 
@@ -25,6 +26,10 @@ void EditingCommands::addTransponder() {
 }
 
 void EditingCommands::addChannel() {
+    // A channel needs a transponder: without one shown, the new row would take whatever
+    // transponder the table last had, often on another satellite.
+    if (db_.TrTable.isEmpty() || (view_.filterChecked() && db_.SatelliteTable.isEmpty()))
+        throw CommandRefused(kNeedsTransponder);
     db_.ServiceTable.append();
     // Without a type the channel would match neither type filter and never be saved.
     db_.ServiceTable.setInt(channeldb::SvcField::TypCh,

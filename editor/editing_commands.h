@@ -2,7 +2,8 @@
 
 // The add and delete commands of the satellite, transponder and service menus and
 // "Clear LNB". A command that needs a current satellite or transponder does nothing when
-// its table shows none; the bulk deletes run with every view detached.
+// its table shows none, except adding a channel, which is refused (CommandRefused); the bulk
+// deletes run with every view detached.
 
 #include <string_view>
 
@@ -11,6 +12,8 @@
 #include "editor/view_state.h"
 
 namespace zalvon::editor {
+
+inline constexpr const char* kNeedsTransponder = "Add a transponder to this satellite first";
 
 class EditingCommands {
 public:

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         rir.LoadImage(std::span(data, size));
     } catch (const std::exception&) {
-        // A damaged stream or a table error ends the load; what was read stays and is saved.
+        // A table error ends the load; what was read stays and is saved.
     }
     const auto saved = SaveToMemory(rir);
     if (saved.empty()) return 0;
@@ -52,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     db.ClearAllFilters();
     db.EmptyAllTables();
     rir.Reset();
-    if (rir.LoadImage(saved) != settingsfile::kRirOk) std::abort();
+    // What the editor writes reads back whole: accepted, nothing passed over.
+    const settingsfile::LoadResult reread = rir.LoadImage(saved);
+    if (!reread.accepted() || !reread.skipped.empty()) std::abort();
     return 0;
 }

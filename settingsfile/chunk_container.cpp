@@ -4,7 +4,10 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "settingsfile/chunk_crc.h"
 #include "settingsfile/chunk_registry.h"
@@ -38,25 +41,34 @@ void CancelUnpostedRows(channeldb::TDM_7xx& db) {
 
 std::uint8_t TagHighByte(std::uint32_t tag) { return static_cast<std::uint8_t>(tag >> 24); }
 
-// One load: how deep the directories nest and what is left of the budget.
+// One load: how deep the directories nest, what is left of the budget, and what was passed
+// over.
 class ChunkWalk {
 public:
     explicit ChunkWalk(CRir& rir) : rir_(rir) {}
 
-    // `from` starts at a chunk header and runs to the end of the buffer holding it.
-    bool ReadChunk(std::span<const std::uint8_t> from);
+    // `from` starts at a chunk header and runs to the end of the buffer holding it. The tag
+    // is the one the directory lists, which names the chunk when its header is unreadable.
+    void ReadChunk(std::span<const std::uint8_t> from, std::uint32_t listedTag);
+    std::vector<SkippedChunk> TakeSkipped() { return std::move(skipped_); }
 
 private:
-    bool ReadBody(const ChunkHeader& header, std::span<const std::uint8_t> body,
+    void ReadCompressedChunk(const ChunkHeader& header, std::span<const std::uint8_t> stream);
+    void ReadBody(const ChunkHeader& header, std::span<const std::uint8_t> body,
                   std::span<const std::uint8_t> bodyOnwards);
-    bool ReadCompressedChunk(const ChunkHeader& header, std::span<const std::uint8_t> stream);
-    bool ReadDirectory(std::span<const std::uint8_t> body,
+    void ReadDirectory(std::span<const std::uint8_t> body,
                        std::span<const std::uint8_t> bodyOnwards);
     bool Spend(std::uint64_t bytes);
+    // A damaged directory may list the same chunk many times; it is reported once.
+    void Skip(std::uint32_t tag, const char* why) {
+        if (reported_.insert({tag, why}).second) skipped_.push_back({tag, ChunkWhat(tag), why});
+    }
 
     CRir& rir_;
     std::size_t directoryDepth_ = 0;
     std::uint64_t budgetLeft_ = kLoadBudget;
+    std::vector<SkippedChunk> skipped_;
+    std::set<std::pair<std::uint32_t, std::string_view>> reported_;
 };
 
 bool ChunkWalk::Spend(std::uint64_t bytes) {
@@ -65,53 +77,75 @@ bool ChunkWalk::Spend(std::uint64_t bytes) {
     return true;
 }
 
-bool ChunkWalk::ReadChunk(std::span<const std::uint8_t> from) {
+void ChunkWalk::ReadChunk(std::span<const std::uint8_t> from, std::uint32_t listedTag) {
     const ByteReader bytes(from);
-    if (!bytes.fits(0, kChunkHeaderSize)) return false;
+    if (!bytes.fits(0, kChunkHeaderSize)) return Skip(listedTag, skip_reasons::kPastEnd);
     const ChunkHeader header = ReadChunkHeader(bytes, 0);
-    if (header.DataSize == 0 || TagHighByte(header.Tag) != kTagHighByte) return false;
-    // A chunk that claims more bytes than the file holds is damaged; nothing of it is read.
-    if (!bytes.fits(kChunkHeaderSize, header.DataSize)) return false;
-    if (!Spend(kChunkHeaderSize + std::uint64_t{header.DataSize})) return false;
-    const auto body = from.subspan(kChunkHeaderSize, header.DataSize);
+    if (header.DataSize == 0 || TagHighByte(header.Tag) != kTagHighByte)
+        return Skip(listedTag, skip_reasons::kRefusedByReader);
+    const std::size_t present = from.size() - kChunkHeaderSize;
+    // A directory cut short by the end of the file is still walked: the chunks lying wholly
+    // inside the file are read, the others are reported past the end. Any other chunk that
+    // claims more bytes than the file holds is damaged; nothing of it is read.
+    const bool cutDirectory = header.Tag == tags::kDirectory && header.Compression == kStored &&
+                              header.CrcOrRawSize == 0 && header.DataSize > present;
+    if (header.DataSize > present && !cutDirectory) return Skip(header.Tag, skip_reasons::kPastEnd);
+    const std::size_t size = std::min<std::size_t>(header.DataSize, present);
+    // A damaged directory can point at the same large chunk again and again; past the budget
+    // the rest of the walk is given up.
+    if (!Spend(kChunkHeaderSize + std::uint64_t{size}))
+        return Skip(header.Tag, skip_reasons::kRefusedByReader);
+    const auto body = from.subspan(kChunkHeaderSize, size);
     if (header.Compression != kStored) return ReadCompressedChunk(header, body);
     // A stored chunk with CRC 0 is taken unverified.
-    if (header.CrcOrRawSize != 0 && ChunkCrc(body) != header.CrcOrRawSize) return false;
-    return ReadBody(header, body, from.subspan(kChunkHeaderSize));
+    if (header.CrcOrRawSize != 0 && ChunkCrc(body) != header.CrcOrRawSize)
+        return Skip(header.Tag, skip_reasons::kWrongChecksum);
+    ReadBody(header, body, from.subspan(kChunkHeaderSize));
 }
 
 // InflateChunk and the reading of the inflated chunk, which then counts as stored, unverified:
 // zlib's own Adler-32 trailer has guarded it.
-bool ChunkWalk::ReadCompressedChunk(const ChunkHeader& header,
+void ChunkWalk::ReadCompressedChunk(const ChunkHeader& header,
                                     std::span<const std::uint8_t> stream) {
-    if (header.Compression != kZlib) return false;
-    if (header.CrcOrRawSize > kMaxInflatedBody || !Spend(header.CrcOrRawSize)) return false;
-    const auto inflated = InflateExact(stream, header.CrcOrRawSize);
-    if (!inflated) return false;
+    if (header.Compression != kZlib) return Skip(header.Tag, skip_reasons::kUnknownCompression);
+    if (header.CrcOrRawSize > kMaxInflatedBody)
+        return Skip(header.Tag, skip_reasons::kDamagedCompression);
+    if (!Spend(header.CrcOrRawSize)) return Skip(header.Tag, skip_reasons::kRefusedByReader);
+    std::optional<std::vector<std::uint8_t>> inflated;
+    try {
+        inflated = InflateExact(stream, header.CrcOrRawSize);
+    } catch (const std::runtime_error&) {
+        return Skip(header.Tag, skip_reasons::kDamagedCompression);
+    }
+    if (!inflated) return Skip(header.Tag, skip_reasons::kInflatesShort);
     const ChunkHeader stored{header.Tag, header.CrcOrRawSize, 0, kStored};
-    return ReadBody(stored, *inflated, *inflated);
+    ReadBody(stored, *inflated, *inflated);
 }
 
-bool ChunkWalk::ReadBody(const ChunkHeader& header, std::span<const std::uint8_t> body,
+void ChunkWalk::ReadBody(const ChunkHeader& header, std::span<const std::uint8_t> body,
                          std::span<const std::uint8_t> bodyOnwards) {
     if (header.Tag == tags::kDirectory) return ReadDirectory(body, bodyOnwards);
     const ChunkReader reader = FindChunkReader(header.Tag);
-    if (reader == nullptr) return false;  // a kind the editor does not know is passed over
+    // A kind the editor does not know is passed over, and a save does not write it again.
+    if (reader == nullptr) return Skip(header.Tag, skip_reasons::kNotKept);
+    bool accepted = false;
     try {
-        return reader(rir_, ChunkView{header.Tag, body});
+        accepted = reader(rir_, ChunkView{header.Tag, body});
     } catch (...) {
         // A table error ends the load; the rows posted before stay, but a row the reader had
         // not posted yet would otherwise be posted, and fail again, by the next save.
         CancelUnpostedRows(rir_.db());
         throw;
     }
+    if (!accepted) Skip(header.Tag, skip_reasons::kRefusedByReader);
 }
 
 // Entry offsets count from the directory body's first byte and may lead past the body
 // (the body spans the chunks only in files that keep to the layout), up to the buffer's end.
-bool ChunkWalk::ReadDirectory(std::span<const std::uint8_t> body,
+void ChunkWalk::ReadDirectory(std::span<const std::uint8_t> body,
                               std::span<const std::uint8_t> bodyOnwards) {
-    if (directoryDepth_ == kMaxDirectoryDepth) return false;
+    if (directoryDepth_ == kMaxDirectoryDepth)
+        return Skip(tags::kDirectory, skip_reasons::kRefusedByReader);
     ++directoryDepth_;
     const ByteReader entries(body);
     // The entry table has 64 places; a larger count comes from a damaged file.
@@ -119,12 +153,16 @@ bool ChunkWalk::ReadDirectory(std::span<const std::uint8_t> body,
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = kDirectoryEntryTableOffset + i * kDirectoryEntrySize;
         if (!entries.fits(entry, 8)) break;  // the table ends with the directory body
+        const std::uint32_t tag = entries.u32(entry);
         const std::uint32_t offset = entries.u32(entry + 4);
-        if (offset == kNoChunk || offset >= bodyOnwards.size()) continue;
-        ReadChunk(bodyOnwards.subspan(offset));  // a refused chunk is passed over
+        if (offset == kNoChunk) continue;
+        if (offset >= bodyOnwards.size()) {
+            Skip(tag, skip_reasons::kPastEnd);
+            continue;
+        }
+        ReadChunk(bodyOnwards.subspan(offset), tag);
     }
     --directoryDepth_;
-    return true;
 }
 
 }  // namespace
@@ -172,9 +210,10 @@ RirResult CheckImage(std::span<const std::uint8_t> image) {
     return image[kSettingsMarkOffset] == kTagHighByte ? kRirOk : kRirNotSettings;
 }
 
-void ReadImage(CRir& rir, std::span<const std::uint8_t> image) {
+std::vector<SkippedChunk> ReadImage(CRir& rir, std::span<const std::uint8_t> image) {
     ChunkWalk walk(rir);
-    walk.ReadChunk(image.subspan(std::min(kLeadAreaSize, image.size())));
+    walk.ReadChunk(image.subspan(std::min(kLeadAreaSize, image.size())), tags::kDirectory);
+    return walk.TakeSkipped();
 }
 
 std::size_t WriteImage(CRir& rir, std::span<std::uint8_t> image) {

@@ -57,10 +57,10 @@ FileImage ReadWholeFile(CRir& rir, const std::string& path);
 // kRirNotSettings.
 RirResult CheckImage(std::span<const std::uint8_t> image);
 
-// Walks the chunks of an accepted image, starting with the chunk at offset 1024. Throws
-// std::runtime_error("error") when a zlib stream is damaged or inflates beyond its declared
-// size; the rows read before stay.
-void ReadImage(CRir& rir, std::span<const std::uint8_t> image);
+// Walks the chunks of an accepted image, starting with the chunk at offset 1024, and gives the
+// chunks it passed over: damaged, cut off by the end of the file, or of an unknown kind. A
+// table error from a reader ends the walk (channeldb::TableError); the rows read before stay.
+std::vector<SkippedChunk> ReadImage(CRir& rir, std::span<const std::uint8_t> image);
 
 // Lays out the directory and the eleven chunks in `image` (cleared by the caller); gives the
 // length of the content, 1040 + the directory's DataSize. Throws std::length_error when the

@@ -12,6 +12,7 @@ namespace zalvon::settingsfile {
 
 struct ChunkKind {
     std::uint32_t tag;
+    const char* what;  // how a skipped chunk of this kind is named
     ChunkReader read;
     ChunkWriter write;  // nullptr: read, never written
 };
@@ -20,5 +21,8 @@ std::span<const ChunkKind> ChunkKinds();
 
 // nullptr for a tag that no reader takes.
 ChunkReader FindChunkReader(std::uint32_t tag);
+
+// "directory", a kind's `what`, or kUnknownKind.
+const char* ChunkWhat(std::uint32_t tag);
 
 }  // namespace zalvon::settingsfile

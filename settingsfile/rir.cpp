@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "settingsfile/chunk_container.h"
 #include "settingsfile/file_io.h"
@@ -10,16 +11,19 @@ namespace zalvon::settingsfile {
 
 namespace {
 
-std::string RefusalReason(RirResult result) {
+std::string RefusalReason(RirResult result, std::uint32_t fileLength) {
     switch (result) {
         case kRirOk:
             break;
         case kRirNoMemory:
-            return "the file is too large to read";
+            return "the file is too large to be a settings file";
         case kRirShortRead:
             return "the file could not be read whole";
         case kRirNotSettings:
-            return "not a settings file";
+            if (fileLength < kDirectoryBodyOffset)
+                return "the file is too short to be a settings file (" +
+                       std::to_string(fileLength) + " bytes)";
+            return "the file has the wrong directory tag: it is not a settings file";
     }
     return {};
 }
@@ -38,16 +42,16 @@ void CRir::Reset() {
 
 LoadResult CRir::LoadFile(const std::string& path) {
     const FileImage file = ReadWholeFile(*this, path);
-    if (file.result != kRirOk) return {file.result, RefusalReason(file.result)};
+    if (file.result != kRirOk) return {file.result, RefusalReason(file.result, LoadedSize), {}};
+    LoadResult loaded{kRirOk, {}, ReadImage(*this, file.bytes)};
     FileName = path;
-    ReadImage(*this, file.bytes);
-    return {};
+    return loaded;
 }
 
-int CRir::LoadImage(std::span<const std::uint8_t> image) {
+LoadResult CRir::LoadImage(std::span<const std::uint8_t> image) {
     const RirResult result = CheckImage(image);
-    if (result == kRirOk) ReadImage(*this, image);
-    return result;
+    if (result != kRirOk) return {result, RefusalReason(result, image.size()), {}};
+    return {kRirOk, {}, ReadImage(*this, image)};
 }
 
 int CRir::SaveFile(const std::string& path) {

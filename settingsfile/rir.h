@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "settingsfile/load_result.h"
 
 namespace zalvon::settingsfile {
 
@@ -20,18 +21,8 @@ inline constexpr std::size_t kKeptBlockSize = 1836;
 inline constexpr std::size_t kKeptRecordCount = 64;
 inline constexpr std::size_t kKeptRecordSize = 20;
 
-// Result codes of ReadWholeFile.
-enum RirResult : int { kRirOk = 0, kRirNoMemory = 5, kRirShortRead = 7, kRirNotSettings = 9 };
-
 // What the editor shows for a refused file, with its leading blank.
 inline constexpr const char* kRirErrorMessage = " Error";
-
-// What a load did. A refused file leaves the tables empty and the file name unchanged.
-struct LoadResult {
-    RirResult code = kRirOk;
-    std::string reason;  // why the file was refused; empty when it was accepted
-    bool accepted() const { return code == kRirOk; }
-};
 
 // Maps indexed by a `Code` or a record index. A `Code` outside the map reads as 0 and a write
 // there grows the map, so no index ever reaches outside it. The receiver's maps hold 1250
@@ -80,13 +71,13 @@ public:
     channeldb::TDM_7xx& db() { return db_; }
 
     void Reset();
-    // Returns the refusal of a file that is not a settings file or could not be read whole;
-    // throws std::system_error (the system's text) when the file cannot be opened and
-    // std::runtime_error("error") for a damaged zlib stream.
+    // Returns the refusal of a file that is not a settings file or could not be read whole,
+    // or the chunks an accepted file had to pass over. Sets FileName only once the file is
+    // read. Throws std::system_error (the system's text) when the file cannot be opened, and
+    // channeldb::TableError when a table refuses a row; the rows read before stay.
     LoadResult LoadFile(const std::string& path);
     // Reads a whole file image already in memory: what LoadFile does after reading the file.
-    // Returns kRirOk or kRirNotSettings.
-    int LoadImage(std::span<const std::uint8_t> image);
+    LoadResult LoadImage(std::span<const std::uint8_t> image);
     // Writes atomically (temporary file in the same folder, then rename). Returns 0 or 5;
     // throws std::system_error when the file cannot be written, leaving the old file intact,
     // and std::length_error when the content does not fit the 1 MiB image.

@@ -88,6 +88,13 @@ std::string EncodeText(std::string_view text) {
     return bytes;
 }
 
+bool ReceiverShowsAsTyped(char c) {
+    const auto b = static_cast<std::uint8_t>(c);
+    if (b >= 0x20 && b <= 0x7E) return true;
+    if (b >= kBasicLettersFirst + kBasicLettersShift) return true;  // А to я
+    return std::ranges::any_of(kExtraLetters, [b](const auto& pair) { return pair.second == b; });
+}
+
 std::string CaSystemName(std::uint32_t value) {
     for (const auto& system : kCaSystems)
         if (system.value == value) return system.name;

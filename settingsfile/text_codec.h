@@ -18,6 +18,11 @@ std::string DecodeText(std::span<const std::uint8_t> bytes, std::size_t limit);
 // One receiver byte per Windows-1251 byte, no terminator.
 std::string EncodeText(std::string_view text);
 
+// True for a Windows-1251 character that the receiver shows as typed: printable ASCII and the
+// Cyrillic letters its character set shares. "Ё" and the signs above 0x7F come out as other
+// characters.
+bool ReceiverShowsAsTyped(char c);
+
 // The name for an exact CaSystemId value, or the empty text.
 std::string CaSystemName(std::uint32_t value);
 

@@ -46,8 +46,10 @@ const std::string& LargeFile() {
     return path;
 }
 
-void Open(editor::Document& document) {
-    if (!document.open(LargeFile()).accepted()) std::abort();
+settingsfile::LoadResult Open(editor::Document& document) {
+    settingsfile::LoadResult loaded = document.open(LargeFile());
+    if (!loaded.accepted()) std::abort();
+    return loaded;
 }
 
 void BM_ExportServicesCsv(benchmark::State& state) {
@@ -77,8 +79,7 @@ void BM_BuildLargeFileFromItsDump(benchmark::State& state) {
     std::ostringstream dump;
     {
         editor::Document document;
-        Open(document);
-        cli::WriteDump(dump, document);
+        cli::WriteDump(dump, document, Open(document).skipped);
     }
     const std::string json = dump.str();
     const std::string out = TempFile("zalvon-exchange-bench-built.rir");

@@ -101,7 +101,7 @@ void BM_LoadLargeFile(benchmark::State& state) {
     for (auto _ : state) {
         db.EmptyAllTables();
         rir.Reset();
-        if (rir.LoadImage(file) != settingsfile::kRirOk) std::abort();
+        if (!rir.LoadImage(file).accepted()) std::abort();
     }
     state.counters["services"] = db.ServiceTable.recordCount();
 }
@@ -128,7 +128,7 @@ BENCHMARK(BM_DeflateBodiesAlone)->Unit(benchmark::kMillisecond);
 void BM_SaveLargeFile(benchmark::State& state) {
     channeldb::TDM_7xx db;
     settingsfile::CRir rir(db);
-    if (rir.LoadImage(TheLargeFile()) != settingsfile::kRirOk) std::abort();
+    if (!rir.LoadImage(TheLargeFile()).accepted()) std::abort();
     for (auto _ : state) {
         Bytes image(settingsfile::kWriteImageSize);
         rir.Reset();

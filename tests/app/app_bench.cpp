@@ -1,6 +1,6 @@
 // How long the window takes on the large file (20,000 services): opening it, switching
 // pages, a satellite click with "Фильтр" checked, a title-click sort, and one cell edit, add
-// or delete (each one undo step), each with the repaint of the grids that show the change.
+// or delete (each one undo step), each with one repaint of the grids that show the change.
 // Prints the figures; asserts nothing.
 
 #include <QTabWidget>
@@ -25,9 +25,12 @@ void writeLargeFile(const QString& path) {
     rir.SaveFile(QFile::encodeName(path).toStdString());
 }
 
+// One frame: every grid is painted whole, once, with whatever else the change made dirty.
+// A repaint after the event loop would paint a grid that the change had already painted a
+// second time.
 void repaint(std::initializer_list<QWidget*> grids) {
+    for (QWidget* grid : grids) static_cast<GridView*>(grid)->viewport()->update();
     QCoreApplication::processEvents();
-    for (QWidget* grid : grids) static_cast<GridView*>(grid)->viewport()->repaint();
 }
 
 }  // namespace
@@ -127,6 +130,42 @@ private slots:
             repaint({tv});
         }
         QCOMPARE(tv->model()->rowCount(), 20000);
+    }
+
+    // The add alone; the added rows are undone afterwards.
+    void addOneChannel() {
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        int added = 0;
+        QBENCHMARK {
+            w.logic().TBXItem12Click();
+            repaint({tv});
+            ++added;
+        }
+        QCOMPARE(tv->model()->rowCount(), 20000 + added);
+        undo(added);
+        QCOMPARE(tv->model()->rowCount(), 20000);
+    }
+
+    // The delete alone, of the current row; the deleted rows are undone afterwards.
+    void deleteOneChannel() {
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        int deleted = 0;
+        QBENCHMARK {
+            w.logic().TBXItem2Click();
+            repaint({tv});
+            ++deleted;
+        }
+        QCOMPARE(tv->model()->rowCount(), 20000 - deleted);
+        undo(deleted);
+        QCOMPARE(tv->model()->rowCount(), 20000);
+    }
+
+private:
+    void undo(int steps) {
+        while (steps-- > 0) run->window().logic().UndoItemClick();
+        QCoreApplication::processEvents();
     }
 };
 

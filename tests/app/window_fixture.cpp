@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/bound_controls.h"
+#include "app/error_display.h"
 #include "app/grid_view.h"
 #include "app/table_model.h"
 #include "app/text.h"
@@ -108,6 +109,12 @@ QStringList columnTexts(const GridView* grid, std::string_view field) {
         texts << model->data(model->index(row, column), Qt::DisplayRole).toString();
     return texts;
 }
+
+ShownErrors::ShownErrors() {
+    setErrorSink([this](const QString& text) { append(text); });
+}
+
+ShownErrors::~ShownErrors() { setErrorSink({}); }
 
 void clickRow(GridView* grid, int row) {
     const QModelIndex index = grid->model()->index(row, 0);

@@ -55,6 +55,15 @@ private:
     }
 };
 
+// The errors the window shows, collected instead of message boxes while this lives.
+class ShownErrors : public QStringList {
+public:
+    ShownErrors();
+    ~ShownErrors();
+    ShownErrors(const ShownErrors&) = delete;
+    ShownErrors& operator=(const ShownErrors&) = delete;
+};
+
 // A temporary folder for the layout file, with the desktop's data and configuration
 // folders redirected into it for as long as it lives.
 class ScratchFolders {

@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "app/bound_controls.h"
-#include "app/error_display.h"
 #include "app/favourites_tab.h"
 #include "app/grid_view.h"
 #include "app/service_tab.h"
@@ -71,7 +70,7 @@ class WindowTest : public QObject {
 private:
     std::unique_ptr<ScratchFolders> folders;
     std::unique_ptr<ScriptedDialogs> dialogs;
-    QStringList errors;
+    std::unique_ptr<ShownErrors> errors;
     QString sample;
 
     // The window started on the sample file.
@@ -83,14 +82,13 @@ private slots:
     void init() {
         folders = std::make_unique<ScratchFolders>();
         dialogs = std::make_unique<ScriptedDialogs>();
-        errors.clear();
-        setErrorSink([this](const QString& text) { errors << text; });
+        errors = std::make_unique<ShownErrors>();
         sample = folders->path(QStringLiteral("sample.rir"));
         writeSampleFile(sample);
     }
 
     void cleanup() {
-        setErrorSink({});
+        errors.reset();
         dialogs.reset();
         folders.reset();
     }
@@ -195,7 +193,7 @@ private slots:
         QCOMPARE(columnTexts(w.panels().TpDBGrid, "Polar_Lookup").mid(0, 2),
                  QStringList({"V", "H"}));
         QCOMPARE(columnTexts(w.panels().TpDBGrid, "SatName").last(), QStringLiteral("Amos"));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(errors->isEmpty());
     }
 
     void openingRedrawsEachGridAFewTimesNotPerRow() {
@@ -224,7 +222,7 @@ private slots:
         RunningWindow run(*folders, *dialogs, arguments);
         QCOMPARE(run.window().shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
         QVERIFY(!run.window().toolbar().SaveItem->isEnabled());
-        QVERIFY(errors.isEmpty() && dialogs->messages.isEmpty());
+        QVERIFY(errors->isEmpty() && dialogs->messages.isEmpty());
     }
 
     void filterFollowsSatelliteAndTransponderClicks() {
@@ -359,7 +357,7 @@ private slots:
         QCOMPARE(dialogs->confirmations, 2);
         QCOMPARE(columnTexts(satellites, "Name"), QStringList({"Amos", "New_Satellite"}));
         QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), 4);
-        QVERIFY(errors.isEmpty());
+        QVERIFY(errors->isEmpty());
     }
 
     void transponderMenuCommandsAndAppendPastTheEnd() {
@@ -554,7 +552,7 @@ private slots:
         w.toolbar().TBXItem1->trigger();
         QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"),
                  QStringList({"Astra", "Hot Bird", "Amos", "New_Satellite"}));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(errors->isEmpty());
     }
 
     void undoAndRedoNameTheStepAndFollowTheModifiedMarker() {
@@ -597,7 +595,7 @@ private slots:
         QCOMPARE(undo->text(), QStringLiteral("Undo Edit Name"));
         undo->trigger();
         QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name")[0], QStringLiteral("Astra"));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(errors->isEmpty());
     }
 
     void unsavedChangesAreAskedAboutBeforeOpenAndClose() {
@@ -622,7 +620,7 @@ private slots:
         QVERIFY(QDir().mkdir(sample));
         dialogs->unsavedAnswer = zalvon::editor::UnsavedChoice::Save;
         QVERIFY(!w.close());
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors->size(), 1);
         QVERIFY(QDir().rmdir(sample));
 
         // Save writes the changes, then the other file opens.
@@ -646,7 +644,7 @@ private slots:
         TfrmMain& w = run->window();
         dialogs->openAnswers << folders->path(QStringLiteral("missing.rir"));
         w.toolbar().TBXItem1->trigger();
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors->size(), 1);
 
         QFile damaged(folders->path(QStringLiteral("damaged.rir")));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -654,8 +652,13 @@ private slots:
         damaged.close();
         dialogs->openAnswers << damaged.fileName();
         w.toolbar().TBXItem1->trigger();
-        QCOMPARE(dialogs->messages, QStringList({" Error"}));
+        QCOMPARE(
+            dialogs->messages,
+            QStringList({" Error\n" + damaged.fileName() +
+                         "\nthe file has the wrong directory tag: it is not a settings file"}));
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), 0);
+        // The tables no longer hold the sample: the caption must not name it.
+        QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
 
         w.toolbar().TBXItem9->trigger();
         QVERIFY(dialogs->messages.last().startsWith("Zalvon for OpenBox 7X0, version "));

@@ -90,7 +90,7 @@ TEST_F(TableRulesTest, NewServiceCountsTheServicesTheListShows) {
     EXPECT_EQ(db.ServiceTable.asInt(SvcField::LogicalChNum), 8);
 }
 
-TEST_F(TableRulesTest, NewServiceGetsItsDefaultsAndTakesTransponderAndSatelliteApart) {
+TEST_F(TableRulesTest, NewServiceGetsItsDefaultsAndTheSatelliteOfItsTransponder) {
     const std::int32_t astra = addSatellite("Astra");
     const std::int32_t hotbird = addSatellite("Hotbird");
     const std::int32_t astraTp = addTransponder(astra, 11778);
@@ -107,9 +107,10 @@ TEST_F(TableRulesTest, NewServiceGetsItsDefaultsAndTakesTransponderAndSatelliteA
         EXPECT_FALSE(svc.isNull(zeroed)) << zeroed;
         EXPECT_EQ(svc.asInt(zeroed), 0) << zeroed;
     }
+    // The channel lies on its transponder's satellite, not on the current one.
     EXPECT_EQ(svc.asInt(SvcField::TpIdx), astraTp);
-    EXPECT_EQ(svc.asInt(SvcField::SatIdx), hotbird);
-    EXPECT_EQ(svc.asText(SvcField::SatName), "Hotbird");
+    EXPECT_EQ(svc.asInt(SvcField::SatIdx), astra);
+    EXPECT_EQ(svc.asText(SvcField::SatName), "Astra");
     EXPECT_EQ(svc.asInt(SvcField::TpName), 11778);
     // The type is the tab's business: a new service matches neither type filter.
     EXPECT_TRUE(svc.isNull(SvcField::TypCh));
@@ -370,8 +371,9 @@ INSTANTIATE_TEST_SUITE_P(TableRules, FavouriteDeleteTest,
                                            FavouriteDeleteCase{0x30005, 2, 2, 0x0001},
                                            FavouriteDeleteCase{0x8008, 15, 15, 0x0008},
                                            FavouriteDeleteCase{0x0009, 35, 35, 0x0001},
-                                           // The current group decides, as the view shows it.
-                                           FavouriteDeleteCase{0x0005, 0, 2, 0x0001},
+                                           // The favourite's own group decides, whatever
+                                           // group row is current.
+                                           FavouriteDeleteCase{0x0005, 0, 2, 0x0004},
                                            FavouriteDeleteCase{0x0003, 1, -1, 0x0001}));
 
 TEST_F(TableRulesTest, DeletingAFavouriteOfAMissingServiceChangesNothing) {

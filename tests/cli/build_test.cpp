@@ -173,9 +173,9 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"text that is not JSON", nullptr, 0, "\"lnbs\": [", "\"lnbs\": [}",
-     "not JSON at line 12, column 12: expected a value"},
+     "not JSON at line 13, column 12: expected a value"},
     {"text cut short", nullptr, 0, "  \"lnbs\": [\n    {\"Co", nullptr,
-     "not JSON at line 13, column 9: the text ends inside a string"},
+     "not JSON at line 14, column 9: the text ends inside a string"},
     {"a missing field", "services", 12,
      "\"SvcId\": ", "\"SvcIx\": ", "services[12].SvcId: missing"},
     {"a text for a number", "services", 12,

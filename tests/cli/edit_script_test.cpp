@@ -433,6 +433,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "select satellites 3\ndelete-channels\nfilter on\nselect satellites 3\n"
                 "set services Name x\n",
                 "line 5: services: no row in the current view\n"},
+        Refusal{"ChannelOnASatelliteWithoutTransponders",
+                "add-satellite\nfilter on\nselect satellites 8\nadd-channel\n",
+                "line 4: Add a transponder to this satellite first\n"},
+        // The demo's first service has a code page, which takes one of the name's 32 places.
+        Refusal{"NameLongerThanTheFileKeeps", "set services Name " + std::string(32, 'x') + "\n",
+                "line 1: Name: at most 31 characters\n"},
+        Refusal{"LetterTheReceiverShowsOtherwise", "set services Name Ёлка\n",
+                "line 1: Name: the receiver cannot show the character \"Ё\"\n"},
+        Refusal{"CharacterWithoutAPlaceInTheFile", "set services Name Türkçe\n",
+                "line 1: \"Türkçe\": the character \"ü\" cannot be stored\n"},
+        Refusal{"NumberWiderThanItsPlace", "set services SvcId 65536\n",
+                "line 1: SvcId: from 0 to 65535\n"},
         Refusal{"UndoWithNothingToUndo", "undo\n", "line 1: nothing to undo\n"},
         Refusal{"RedoWithNothingToRedo", "add-satellite\nredo\n", "line 2: nothing to redo\n"},
         Refusal{"RedoAfterANewStep", "add-satellite\nundo\nadd-transponder\nredo\n",

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "dump_tables.h"
 #include "image_builder.h"
 #include "rir_fixture.h"
 #include "rirtool_runner.h"
@@ -45,7 +47,7 @@ TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.front(), "{");
     EXPECT_EQ(lines.back(), "}");
-    // Each table opens with its key, then one row per line.
+    // The chunks a load passed over, then each table with its key and one row per line.
     std::vector<std::pair<std::string, int>> tables;
     for (const std::string& line : lines) {
         if (line.starts_with("  \""))
@@ -53,7 +55,8 @@ TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
         else if (line.starts_with("    {"))
             ++tables.back().second;
     }
-    EXPECT_EQ(tables, (std::vector<std::pair<std::string, int>>{{"satellites", 8},
+    EXPECT_EQ(tables, (std::vector<std::pair<std::string, int>>{{"skipped", 0},
+                                                                {"satellites", 8},
                                                                 {"lnbs", 8},
                                                                 {"transponders", 400},
                                                                 {"services", 1600},
@@ -63,8 +66,9 @@ TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
                                                                 {"fav_group_block", 0},
                                                                 {"kept_block", 0},
                                                                 {"kept_records", 0}}));
+    EXPECT_EQ(lines[1], R"(  "skipped": [],)");
     EXPECT_EQ(
-        lines[2],
+        lines[3],
         R"(    {"Code": 0, "N": 1, "Name": "Astra 19.2E", "USALS": 19.2, "Position": 0, "Lnb_Index": 0},)");
     EXPECT_NE(dump.out.find(R"("Name": "Экспресс АМ6", "USALS": 53,)"), std::string::npos);
     EXPECT_NE(dump.out.find(R"("Name": "Українські"})"), std::string::npos);
@@ -128,6 +132,35 @@ TEST_F(RirtoolTest, InfoShowsSizeStatusAndTheRowsOfEveryTable) {
             "File: " + File("demo.rir"), "Size: " + std::to_string(size) + " bytes",
             "Status: accepted", "SatelliteTable: 8 rows", "LnbTable: 8 rows", "TrTable: 400 rows",
             "ServiceTable: 1600 rows", "GroupFavTable: 16 rows", "FavTable: 800 rows"}));
+}
+
+// A file cut short: the directory runs past its end, yet every chunk lying wholly inside is
+// read, and each chunk that is not is named.
+TEST_F(RirtoolTest, InfoAndDumpNameEveryChunkOfACutFileThatWasSkipped) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    Bytes bytes = settingsfile::testing::ReadBytes(File("demo.rir"));
+    bytes.resize(20000);
+    settingsfile::testing::WriteBytes(File("cut.rir"), bytes);
+
+    const ToolRun info = Rirtool({"info", File("cut.rir")});
+    EXPECT_EQ(info.exitCode, 0) << info.err;
+    const std::vector<std::string> lines = Lines(info.out);
+    for (const std::string expected :
+         {"Status: accepted", "SatelliteTable: 8 rows", "TrTable: 400 rows",
+          "Skipped: 0xFD040000 service names (past the end of the file)",
+          "Skipped: 0xFD030500 favourite groups (past the end of the file)"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected << "\n"
+                                                                                << info.out;
+
+    const ToolRun dump = Rirtool({"dump", File("cut.rir")});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    const auto skipped = ParseDump(dump.out).at("skipped");
+    const auto names = std::find_if(skipped.begin(), skipped.end(), [](const DumpRow& row) {
+        return row.at("tag") == "0xFD040000";
+    });
+    ASSERT_NE(names, skipped.end()) << dump.out.substr(0, 600);
+    EXPECT_EQ(names->at("what"), "service names");
+    EXPECT_EQ(names->at("why"), "past the end of the file");
 }
 
 TEST_F(RirtoolTest, LargeDemoHoldsTheMostTheReaderTakes) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <system_error>
 
@@ -104,25 +105,52 @@ TEST_F(DocumentTest, OpenCommandAsksForTheFileAndDoesNothingOnCancel) {
     EXPECT_EQ(window.caption, captionFor(pathOf("a.rir")));
 }
 
-TEST_F(DocumentTest, RefusedFileLeavesEmptyTablesThePreviousNameAndEnabledCommands) {
+TEST_F(DocumentTest, RefusedFileLeavesEmptyTablesNoFileNameAndEnabledCommands) {
     const std::string refused = pathOf("refused.rir");
     std::ofstream(refused, std::ios::binary) << std::string(2000, '\0');
-
-    fillContent();
-    logic.OpenSettingsFile(refused);
-    EXPECT_EQ(window.caption, captionFor(""));
-    EXPECT_EQ(window.messages, (Texts{" Error"}));
-    EXPECT_TRUE(serviceNames().empty());
-    EXPECT_TRUE(window.allDocumentControlsEnabled());
 
     fillContent();
     saveTo(pathOf("good.rir"));
     logic.OpenSettingsFile(pathOf("good.rir"));
     logic.OpenSettingsFile(refused);
-    EXPECT_EQ(window.caption, captionFor(pathOf("good.rir")));
-    EXPECT_EQ(rir.FileName, pathOf("good.rir"));
+    // The message names the file and why; the first line is the one the editor always showed.
+    EXPECT_EQ(window.messages,
+              (Texts{" Error\n" + refused +
+                     "\nthe file has the wrong directory tag: it is not a settings file"}));
+    EXPECT_EQ(window.caption, kWindowCaption);
+    EXPECT_EQ(rir.FileName, "");
     EXPECT_TRUE(serviceNames().empty());
+    EXPECT_TRUE(window.allDocumentControlsEnabled());
     expectCleanView();
+}
+
+// After an Open that emptied the tables and failed, the good file must not be overwritten with
+// the empty list: Save asks for a name, as Save As does.
+TEST_F(DocumentTest, SaveAfterAFailedOpenAsksForANameAndKeepsThePreviousFile) {
+    fillContent();
+    saveTo(pathOf("good.rir"));
+    logic.OpenSettingsFile(pathOf("good.rir"));
+    const auto goodSize = fs::file_size(pathOf("good.rir"));
+    const std::string refused = pathOf("refused.rir");
+    std::ofstream(refused, std::ios::binary) << "short";
+
+    for (const auto& failedOpen : std::vector<std::function<void()>>{
+             [&] { logic.OpenSettingsFile(refused); },
+             [&] {
+                 EXPECT_THROW(logic.OpenSettingsFile(pathOf("missing.rir")), std::system_error);
+             }}) {
+        logic.OpenSettingsFile(pathOf("good.rir"));
+        failedOpen();
+        EXPECT_EQ(window.caption, kWindowCaption);
+        window.saveAnswer.reset();
+        logic.SaveItemClick();
+        EXPECT_EQ(fs::file_size(pathOf("good.rir")), goodSize);
+        window.saveAnswer = pathOf("elsewhere.rir");
+        logic.SaveItemClick();
+        EXPECT_TRUE(fs::exists(pathOf("elsewhere.rir")));
+        EXPECT_EQ(rir.FileName, pathOf("elsewhere.rir"));
+        fs::remove(pathOf("elsewhere.rir"));
+    }
 }
 
 TEST_F(DocumentTest, OpenOfAMissingFileReportsTheSystemErrorWithViewsAttached) {
@@ -131,29 +159,43 @@ TEST_F(DocumentTest, OpenOfAMissingFileReportsTheSystemErrorWithViewsAttached) {
     disturbTheWindow();
     EXPECT_THROW(logic.OpenSettingsFile(pathOf("missing.rir")), std::system_error);
     expectCleanView();
-    EXPECT_EQ(rir.FileName, pathOf("good.rir"));
+    EXPECT_EQ(rir.FileName, "");
     EXPECT_EQ(window.caption, kWindowCaption);
     EXPECT_FALSE(window.allDocumentControlsEnabled());
 }
 
-TEST_F(DocumentTest, OpenOfADamagedChunkReportsTheErrorWithViewsAttached) {
+TEST_F(DocumentTest, DamagedChunkIsReportedAndTheDamagedFileIsNeverSavedOver) {
     fillContent();
     saveTo(pathOf("good.rir"));
     logic.OpenSettingsFile(pathOf("good.rir"));
+    const std::string damaged = pathOf("damaged.rir");
+    fs::copy_file(pathOf("good.rir"), damaged);
     {
-        // Overwrite the start of the first chunk's zlib stream, right after its header.
-        std::fstream file(pathOf("good.rir"), std::ios::binary | std::ios::in | std::ios::out);
-        file.seekp(6936 + 16);
+        // Flip bytes inside the TV services' zlib stream (the fifth entry of the directory).
+        std::fstream file(damaged, std::ios::binary | std::ios::in | std::ios::out);
+        std::uint32_t offset = 0;
+        file.seekg(1040 + 8 + 4 * 92 + 4);
+        file.read(reinterpret_cast<char*>(&offset), 4);
+        file.seekp(1040 + offset + 16 + 4);
         file.write("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8);
     }
-    try {
-        logic.OpenSettingsFile(pathOf("good.rir"));
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "error");
-    }
+    const auto damagedBytes = fs::file_size(damaged);
+    logic.OpenSettingsFile(damaged);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_NE(window.messages[0].find(damaged), std::string::npos) << window.messages[0];
+    EXPECT_NE(window.messages[0].find("0xFD030100 TV services (damaged compressed data)"),
+              std::string::npos)
+        << window.messages[0];
+    // What could be read stays: the radio service lies in a chunk of its own.
+    EXPECT_EQ(serviceNames(), (Texts{"Radio"}));
+    EXPECT_EQ(window.caption, kWindowCaption);
+    EXPECT_EQ(rir.FileName, "");
     expectCleanView();
-    EXPECT_EQ(window.caption, captionFor(pathOf("good.rir")));
+
+    window.saveAnswer.reset();
+    logic.SaveItemClick();
+    EXPECT_EQ(fs::file_size(damaged), damagedBytes);
+    EXPECT_EQ(rir.FileName, "");
 }
 
 TEST_F(DocumentTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {

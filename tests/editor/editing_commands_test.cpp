@@ -1,6 +1,9 @@
+#include "editor/editing_commands.h"
+
 #include <functional>
 #include <ostream>
 
+#include "editor/command_refused.h"
 #include "editor_fixture.h"
 
 namespace zalvon::editor::testing {
@@ -69,6 +72,38 @@ const NewChannelCase kNewChannelCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, NewChannel, ::testing::ValuesIn(kNewChannelCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A channel must not land on another satellite's transponder, nor on a satellite its
+// transponder does not belong to.
+TEST_F(EditingTest, AddChannelWithoutATransponderShownIsRefused) {
+    const auto astra = addSatellite("Astra");
+    addTransponder(astra, 11000);
+    addSatellite("New");  // current, without transponders
+    window.filter = true;
+    logic.SatDBGridMouseDown();
+    ASSERT_TRUE(db.TrTable.isEmpty());
+    const std::string lastStep = document.undoName();
+    try {
+        logic.TBXItem12Click();
+        ADD_FAILURE() << "the channel was added";
+    } catch (const CommandRefused& refused) {
+        EXPECT_STREQ(refused.what(), kNeedsTransponder);
+    }
+    EXPECT_EQ(rowsOf(db.ServiceTable), 0);
+    EXPECT_EQ(document.undoName(), lastStep);
+}
+
+TEST_F(EditingTest, NewChannelLiesOnItsTransponderSatellite) {
+    const auto astra = addSatellite("Astra");
+    const auto tp = addTransponder(astra, 11000);
+    const auto hotbird = addSatellite("Hotbird");
+    // "Фильтр" off: the transponder list shows every satellite's transponders.
+    ASSERT_TRUE(db.TrTable.locate(channeldb::TpField::Code, tp));
+    ASSERT_EQ(db.SatelliteTable.asInt(channeldb::SatField::Code), hotbird);
+    logic.TBXItem12Click();
+    EXPECT_EQ(db.ServiceTable.asInt(channeldb::SvcField::TpIdx), tp);
+    EXPECT_EQ(db.ServiceTable.asInt(channeldb::SvcField::SatIdx), astra);
+}
 
 TEST_F(EditingTest, ClearLnbUnassignsTheCurrentSatellitesLnb) {
     addSatellite("A", 4);

@@ -111,6 +111,25 @@ TEST_F(FavouritesTest, DeletingAFavouriteLowersTheCounterAndKeepsTheNumbers) {
     EXPECT_EQ(viewNumbers(), (Texts{"1", "2", "4", "5", "5"}));
 }
 
+// "Удалить каналы" of one satellite leaves the service list filtered to it; a favourite of a
+// service on another satellite must still lose its group bit, and only its own group's bit.
+TEST_F(FavouritesTest, DeletingAFavouriteClearsItsOwnBitWhateverTheServiceListShows) {
+    const auto other = addSatellite("Other");
+    const auto otherTp = addTransponder(other, 12000);
+    const auto kept = addService(other, otherTp, 1, "Kept", 0x0006);  // groups 1 and 2
+    addService(sat, tp, 1, "Gone");
+    db.ServiceTable.setFilterText("SatIdx=" + std::to_string(sat));
+    showGroup(2);
+    ASSERT_EQ(viewNames(), (Texts{"Kept"}));
+    // The group list's current row is another group than the favourite's own.
+    ASSERT_TRUE(db.GroupFavTable.locate(channeldb::GroupField::Code, 5));
+    logic.TBXItem6Click();
+    EXPECT_TRUE(db.FavTable.isEmpty());
+    EXPECT_EQ(db.ServiceTable.filterText(), "SatIdx=" + std::to_string(sat));
+    db.ServiceTable.setFilterText("");
+    EXPECT_EQ(favIdxOf(kept), 0x0002);
+}
+
 TEST_F(FavouritesTest, DeletingWithNoFavouriteShownChangesNoCounter) {
     addService(sat, tp, 0, "Radio", 0x0001);
     showGroup(0, FavouritesTab::TV);

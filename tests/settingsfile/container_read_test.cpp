@@ -46,6 +46,7 @@ TEST_F(ContainerRead, AcceptedFileSetsNameAndSize) {
 struct RefusedFile {
     const char* what;
     std::function<Bytes()> make;
+    const char* reason;
 };
 
 class RefusedFiles : public ContainerRead, public ::testing::WithParamInterface<RefusedFile> {};
@@ -55,7 +56,7 @@ TEST_P(RefusedFiles, ShowErrorLoadNothingButSetTheLoadedSize) {
     rir.FileName = "previous.rir";
     LoadBytes(image);
     EXPECT_FALSE(loaded.accepted());
-    EXPECT_FALSE(loaded.reason.empty());
+    EXPECT_EQ(loaded.reason, GetParam().reason);
     EXPECT_EQ(rir.FileName, "previous.rir");
     EXPECT_EQ(rir.LoadedSize, image.size());
     EXPECT_FALSE(BlockRead());
@@ -69,14 +70,20 @@ INSTANTIATE_TEST_SUITE_P(Container, RefusedFiles,
                                                                BuildImage({BlockChunk()}).bytes;
                                                            image[1027] = 0xFC;
                                                            return image;
-                                                       }},
+                                                       },
+                                                       "the file has the wrong directory tag: it "
+                                                       "is not a settings file"},
                                            RefusedFile{"shorter than the directory header",
                                                        [] {
                                                            Bytes image(1039, 0);
                                                            image[1027] = 0xFD;
                                                            return image;
-                                                       }},
-                                           RefusedFile{"empty", [] { return Bytes{}; }}),
+                                                       },
+                                                       "the file is too short to be a settings "
+                                                       "file (1039 bytes)"},
+                                           RefusedFile{"empty", [] { return Bytes{}; },
+                                                       "the file is too short to be a settings "
+                                                       "file (0 bytes)"}),
                          [](const auto& info) { return ParamName(info.param.what); });
 
 TEST_F(ContainerRead, FileThatCannotBeOpenedRaisesTheSystemErrorAndKeepsNameAndSize) {
@@ -95,7 +102,13 @@ struct ChunkCase {
     Storage storage;
     std::function<void(BuiltImage&)> damage;  // applied to the first chunk of {block, records}
     bool blockRead;
+    std::vector<SkippedChunk> skipped;
 };
+
+// The kept block chunk, passed over for `why`.
+std::vector<SkippedChunk> BlockSkipped(const char* why) {
+    return {{tags::kKeptBlock, "kept block", why}};
+}
 
 std::size_t FirstHeader(const BuiltImage& image) { return image.chunkHeaders[0]; }
 void Patch32(BuiltImage& image, std::size_t offsetInHeader, std::uint32_t value) {
@@ -112,6 +125,7 @@ TEST_P(ChunkChecks, RefusedChunkIsPassedOverAndTheNextStillLoads) {
     EXPECT_TRUE(loaded.accepted()) << loaded.reason;
     EXPECT_EQ(BlockRead(), c.blockRead);
     EXPECT_TRUE(RecordsRead());
+    EXPECT_EQ(loaded.skipped, c.skipped);
 }
 
 const auto kNoDamage = std::function<void(BuiltImage&)>{};
@@ -123,30 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
         ChunkCase{"stored, right CRC", Storage::StoredWithCrc, kNoDamage, true},
         ChunkCase{"stored, wrong CRC", Storage::StoredWithCrc,
                   [](BuiltImage& i) { Patch32(i, 8, GetU32(i.bytes, FirstHeader(i) + 8) ^ 1); },
-                  false},
+                  false, BlockSkipped(skip_reasons::kWrongChecksum)},
         ChunkCase{"stored, body changed under its CRC", Storage::StoredWithCrc,
-                  [](BuiltImage& i) { i.bytes[FirstHeader(i) + 16 + 100] ^= 0x40; }, false},
+                  [](BuiltImage& i) { i.bytes[FirstHeader(i) + 16 + 100] ^= 0x40; }, false,
+                  BlockSkipped(skip_reasons::kWrongChecksum)},
         ChunkCase{"compressed", Storage::Compressed, kNoDamage, true},
         ChunkCase{"compression 2", Storage::Compressed,
-                  [](BuiltImage& i) { i.bytes[FirstHeader(i) + 12] = 2; }, false},
-        ChunkCase{"unknown tag with 0xFD", Storage::Compressed,
-                  [](BuiltImage& i) { Patch32(i, 0, 0xFD050300); }, false},
+                  [](BuiltImage& i) { i.bytes[FirstHeader(i) + 12] = 2; }, false,
+                  BlockSkipped(skip_reasons::kUnknownCompression)},
+        ChunkCase{"unknown tag with 0xFD",
+                  Storage::Compressed,
+                  [](BuiltImage& i) { Patch32(i, 0, 0xFD050300); },
+                  false,
+                  {{0xFD050300, kUnknownKind, skip_reasons::kNotKept}}},
         ChunkCase{"tag without 0xFD", Storage::Compressed,
-                  [](BuiltImage& i) { Patch32(i, 0, 0xFC050100); }, false},
-        ChunkCase{"DataSize 0", Storage::Stored, [](BuiltImage& i) { Patch32(i, 4, 0); }, false},
+                  [](BuiltImage& i) { Patch32(i, 0, 0xFC050100); }, false,
+                  BlockSkipped(skip_reasons::kRefusedByReader)},
+        ChunkCase{"DataSize 0", Storage::Stored, [](BuiltImage& i) { Patch32(i, 4, 0); }, false,
+                  BlockSkipped(skip_reasons::kRefusedByReader)},
         ChunkCase{"DataSize past the end of the file", Storage::Stored,
-                  [](BuiltImage& i) { Patch32(i, 4, 0x7FFFFFF0); }, false},
+                  [](BuiltImage& i) { Patch32(i, 4, 0x7FFFFFF0); }, false,
+                  BlockSkipped(skip_reasons::kPastEnd)},
         ChunkCase{"inflates to fewer bytes than declared", Storage::Compressed,
                   [](BuiltImage& i) { Patch32(i, 8, GetU32(i.bytes, FirstHeader(i) + 8) + 1); },
-                  false},
+                  false, BlockSkipped(skip_reasons::kInflatesShort)},
         ChunkCase{"declared size of 4 GiB", Storage::Compressed,
-                  [](BuiltImage& i) { Patch32(i, 8, 0xFFFFFFFF); }, false},
+                  [](BuiltImage& i) { Patch32(i, 8, 0xFFFFFFFF); }, false,
+                  BlockSkipped(skip_reasons::kDamagedCompression)},
         ChunkCase{"entry without chunk", Storage::Compressed,
                   [](BuiltImage& i) { PutU32(i.bytes, EntryAt(0) + 4, 0xFFFFFFFF); }, false},
         ChunkCase{"entry offset past the end", Storage::Compressed,
-                  [](BuiltImage& i) { PutU32(i.bytes, EntryAt(0) + 4, 0x7FFFFFFF); }, false},
+                  [](BuiltImage& i) { PutU32(i.bytes, EntryAt(0) + 4, 0x7FFFFFFF); }, false,
+                  BlockSkipped(skip_reasons::kPastEnd)},
         ChunkCase{"entry offset that would wrap back to the directory", Storage::Compressed,
-                  [](BuiltImage& i) { PutU32(i.bytes, EntryAt(0) + 4, 0xFFFFFFF0); }, false},
+                  [](BuiltImage& i) { PutU32(i.bytes, EntryAt(0) + 4, 0xFFFFFFF0); }, false,
+                  BlockSkipped(skip_reasons::kPastEnd)},
         ChunkCase{"entry count above 64 is cut to the table", Storage::Compressed,
                   [](BuiltImage& i) { PutU16(i.bytes, 1040, 0xFFFF); }, true}),
     [](const auto& info) { return ParamName(info.param.what); });
@@ -180,7 +205,7 @@ TEST_F(ContainerRead, TableErrorEndsTheLoadWithoutLeavingARowHalfMade) {
     EXPECT_EQ(InflatedChunks(saved).at(tags::kLnbs).size(), 16u + 2 * 28);
 }
 
-// --- zlib failures end the load ------------------------------------------------------------
+// --- a damaged zlib stream is passed over like any refused chunk --------------------------
 
 struct StreamCase {
     const char* what;
@@ -189,19 +214,14 @@ struct StreamCase {
 
 class BrokenStreams : public ContainerRead, public ::testing::WithParamInterface<StreamCase> {};
 
-TEST_P(BrokenStreams, EndTheLoadWithErrorKeepingWhatWasRead) {
+TEST_P(BrokenStreams, AreSkippedAndTheLoadGoesOn) {
     BuiltImage image = BuildImage({RecordsChunk(), BlockChunk(), BlockChunk()});
     GetParam().damage(image);
-    // The third chunk carries other data: it must not be reached.
-    PutU32(image.bytes, image.chunkHeaders[2], tags::kKeptBlock);
-    try {
-        LoadBytes(image.bytes);
-        FAIL() << "no error for " << GetParam().what;
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "error");
-    }
+    LoadBytes(image.bytes);
+    EXPECT_TRUE(loaded.accepted());
     EXPECT_TRUE(RecordsRead());
-    EXPECT_EQ(Store(rir.stores.KeptBlock), Bytes(kKeptBlockSize, 0));
+    EXPECT_TRUE(BlockRead()) << "the chunk after the damaged one is read";
+    EXPECT_EQ(loaded.skipped, BlockSkipped(skip_reasons::kDamagedCompression));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,6 +285,43 @@ TEST_F(ContainerRead, DirectoryChainDeeperThanEightEndsTheWalkThere) {
     LoadBytes(NestedDirectories(9, Storage::Stored).bytes);
     EXPECT_FALSE(BlockRead());
     EXPECT_TRUE(RecordsRead());
+    EXPECT_EQ(loaded.skipped, (std::vector<SkippedChunk>{{tags::kDirectory, "directory",
+                                                          skip_reasons::kRefusedByReader}}));
+}
+
+TEST_F(ContainerRead, FileCutShortKeepsEveryChunkLyingWhollyInsideIt) {
+    demo::FillDemoContent(db, rir, {3, 3, 12, 20, 10});
+    rir.Reset();
+    Bytes file = Save();
+    // Cut right after the transponder chunk: the directory now runs past the end of the file.
+    const std::size_t transponders = 1040 + GetU32(file, EntryAt(3) + 4);
+    ASSERT_EQ(GetU32(file, transponders), tags::kTransponders);
+    file.resize(transponders + 16 + GetU32(file, transponders + 4));
+    LoadBytes(file);
+    EXPECT_TRUE(loaded.accepted());
+    EXPECT_EQ(db.LnbTable.recordCount(), 3);
+    EXPECT_EQ(db.SatelliteTable.recordCount(), 3);
+    EXPECT_EQ(db.TrTable.recordCount(), 12);
+    EXPECT_EQ(db.ServiceTable.recordCount(), 0);
+    const std::vector<SkippedChunk> pastTheEnd{
+        {tags::kTvServices, "TV services", skip_reasons::kPastEnd},
+        {tags::kRadioServices, "radio services", skip_reasons::kPastEnd},
+        {tags::kServiceNamePool, "service names", skip_reasons::kPastEnd},
+        {tags::kTpNamePool, "transponder names", skip_reasons::kPastEnd},
+        {tags::kKeptBlock, "kept block", skip_reasons::kPastEnd},
+        {tags::kKeptRecords, "kept records", skip_reasons::kPastEnd},
+        {tags::kFavGroups, "favourite groups", skip_reasons::kPastEnd}};
+    EXPECT_EQ(loaded.skipped, pastTheEnd);
+    EXPECT_TRUE(loaded.lostListData());
+}
+
+TEST_F(ContainerRead, OnlyAChunkOfAnUnknownKindLosesNoListData) {
+    LoadResult result;
+    result.skipped = {{0xFD050300, kUnknownKind, skip_reasons::kNotKept}};
+    EXPECT_FALSE(result.lostListData());
+    result.skipped.push_back({tags::kKeptBlock, "kept block", skip_reasons::kWrongChecksum});
+    EXPECT_TRUE(result.lostListData());
+    EXPECT_EQ(result.skipped.back().describe(), "0xFD050100 kept block (wrong checksum)");
 }
 
 TEST_F(ContainerRead, DirectoriesPointingAgainAndAgainAtOneChunkStillEnd) {

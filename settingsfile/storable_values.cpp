@@ -1,0 +1,87 @@
+#include "settingsfile/storable_values.h"
+
+#include <variant>
+
+#include "settingsfile/record_layouts.h"
+#include "settingsfile/text_codec.h"
+
+namespace zalvon::settingsfile {
+namespace {
+
+using channeldb::FieldIndex;
+using channeldb::Table;
+using channeldb::TDM_7xx;
+
+// Name slots of the file: the satellite record, the name pools and the group block.
+constexpr std::size_t kNameWidth = 32;
+constexpr std::size_t kGroupNameWidth = 127;
+
+// The characters a text field keeps in the file; 0 for a field that is not written.
+std::size_t TextWidth(const TDM_7xx& db, const Table& table, FieldIndex field,
+                      std::int32_t codePage) {
+    if (&table == &db.SatelliteTable && field == channeldb::SatField::Name)
+        return kSatelliteNameWidth;
+    if (&table == &db.TrTable && field == channeldb::TpField::NetName) return kNameWidth;
+    // A code page takes the first byte of the name's pool entry.
+    if (&table == &db.ServiceTable && field == channeldb::SvcField::Name)
+        return codePage > 0 ? kNameWidth - 1 : kNameWidth;
+    if (&table == &db.GroupFavTable && field == channeldb::GroupField::Name) return kGroupNameWidth;
+    return 0;
+}
+
+const RecordLayout* LayoutOf(const TDM_7xx& db, const Table& table) {
+    if (&table == &db.SatelliteTable) return &kSatelliteRecord;
+    if (&table == &db.LnbTable) return &kLnbRecord;
+    if (&table == &db.TrTable) return &kTransponderRecord;
+    if (&table == &db.ServiceTable) return &kServiceRecord;
+    return nullptr;
+}
+
+std::optional<std::string> WhyTextNotStorable(std::string_view name, const std::string& text,
+                                              std::size_t width) {
+    for (const char c : text) {
+        if (!ReceiverShowsAsTyped(c))
+            return std::string(name) + ": the receiver cannot show the character \"" + c + "\"";
+    }
+    if (text.size() > width)
+        return std::string(name) + ": at most " + std::to_string(width) + " characters";
+    return std::nullopt;
+}
+
+// Links to other rows go through the index maps and are checked against those rows.
+bool IsLink(const TDM_7xx& db, const Table& table, FieldIndex field) {
+    return (&table == &db.TrTable && field == channeldb::TpField::SatIdx) ||
+           (&table == &db.ServiceTable && field == channeldb::SvcField::TpIdx);
+}
+
+std::optional<std::string> WhyNumberNotStorable(const TDM_7xx& db, const Table& table,
+                                                FieldIndex field, std::int32_t value) {
+    const RecordLayout* layout = LayoutOf(db, table);
+    if (layout == nullptr || IsLink(db, table, field)) return std::nullopt;
+    for (const RecordField& place : layout->fields) {
+        // A whole 32-bit unit keeps every value, the high bit included.
+        if (place.field != field || place.mask == 0xFFFFFFFFu) continue;
+        if (value < 0 || static_cast<std::uint32_t>(value) > place.mask) {
+            return std::string(table.fields()[field].name) + ": from 0 to " +
+                   std::to_string(place.mask);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WhyNotStorable(const TDM_7xx& db, const Table& table, FieldIndex field,
+                                          const channeldb::FieldValue& value,
+                                          std::int32_t codePage) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        const std::size_t width = TextWidth(db, table, field, codePage);
+        if (width == 0) return std::nullopt;
+        return WhyTextNotStorable(table.fields()[field].name, *text, width);
+    }
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+        return WhyNumberNotStorable(db, table, field, *number);
+    return std::nullopt;
+}
+
+}  // namespace zalvon::settingsfile
