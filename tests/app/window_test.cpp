@@ -167,7 +167,7 @@ private slots:
         reference.close();
         dialogs->exchangeAnswers << names;
         w.toolbar().orderLikeItem->trigger();
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
         QCOMPARE(dialogs->messages.last(), QStringLiteral("Matched: 2\nUnmatched: 16"));
         const auto listing = zalvon::exchange::ListServices(w.logic().document().db());
         QCOMPARE(QString::fromStdString(listing.services[0].name), QStringLiteral("TV 1b"));
