@@ -179,6 +179,29 @@ TEST_F(ExchangeCommandsTest, ReorderTakesTheOrderOfASettingsFileOrItsCsv) {
     }
 }
 
+TEST_F(ExchangeCommandsTest, WithFavouritesTheMatchedTakeTheReferencesGroups) {
+    // The reference: the demo with every service's groups cleared but the first one's, which
+    // is put in groups 0 and 5 only.
+    const std::string ref = EditedDemo("ref.rir", [](std::vector<std::string>& rows) {
+        for (std::string& row : rows) {
+            const std::size_t at = row.find("\"FavIdx\": ") + 10;
+            row.replace(at, row.find(',', at) - at, &row == &rows.front() ? "33" : "0");
+        }
+    });
+    for (const bool favourites : {false, true}) {
+        std::vector<std::string> args{"reorder", File("demo.rir"), "--like", ref,
+                                      "-o",      File("out.rir")};
+        if (favourites) args.push_back("--favourites");
+        ASSERT_EQ(Rirtool(args).exitCode, 0);
+        const DumpTables out = ParseDump(Dump(File("out.rir")));
+        const DumpTables demo = ParseDump(Dump(File("demo.rir")));
+        EXPECT_EQ(out.at("services")[0].at("FavIdx"),
+                  favourites ? "33" : demo.at("services")[0].at("FavIdx"));
+        // The favourite rows follow: one per membership, two for the first service.
+        EXPECT_EQ(out.at("favourites").size(), favourites ? 2u : demo.at("favourites").size());
+    }
+}
+
 TEST_F(ExchangeCommandsTest, ACsvOfNamesAloneMatchesByNameWhateverTheCase) {
     WriteText(File("names.csv"), "\xEF\xBB\xBFName\r\nкультура\r\n\"РОССИЯ 1\"\r\n");
     const ToolRun run =
