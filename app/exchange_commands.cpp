@@ -98,7 +98,7 @@ void OrderLike(const WindowContext& context, QWidget* window) {
         }
         const exchange::OrderPlan plan =
             exchange::PlanOrderLike(exchange::ListServices(context.db), *reference, false);
-        context.document.orderLike(plan);
+        context.logic.orderLike(plan);
         context.dialogs.message(
             window,
             QStringLiteral("Matched: %1\nUnmatched: %2").arg(plan.matched).arg(plan.unmatched));

@@ -166,7 +166,15 @@ private slots:
         reference.write("\xEF\xBB\xBFName\r\ntv 1b\r\nTV 0A\r\n");
         reference.close();
         dialogs->exchangeAnswers << names;
+        w.logic().TpDBGridTitleClick(zalvon::editor::SortableGrid::SVC_TVGridEh,
+                                     zalvon::channeldb::SvcField::Name);
         w.toolbar().orderLikeItem->trigger();
+        // The sort is gone, and its marks with it.
+        QVERIFY(!w.logic().document().db().ServiceTable.isSorted());
+        QVERIFY(w.logic()
+                    .sortState()
+                    .markedColumns(zalvon::editor::SortableGrid::SVC_TVGridEh)
+                    .empty());
         QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
         QCOMPARE(dialogs->messages.last(), QStringLiteral("Matched: 2\nUnmatched: 16"));
         const auto listing = zalvon::exchange::ListServices(w.logic().document().db());
