@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
 
 namespace zalvon::app {
 
@@ -11,13 +16,15 @@ namespace {
 const QString kRirFilter = QStringLiteral("*.rir");
 
 // Neither dialog insists that the file exists or asks before overwriting.
-QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
+QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                      const QString& filter = kRirFilter,
+                      const QString& suffix = QStringLiteral("rir")) {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(kRirFilter);
+    dialog.setNameFilter(filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(QStringLiteral("rir"));
+    if (mode == QFileDialog::AcceptSave) dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
 }
@@ -53,6 +60,34 @@ editor::UnsavedChoice QtDialogs::askSaveChanges(QWidget* parent) {
         default:
             return editor::UnsavedChoice::Cancel;
     }
+}
+
+QString QtDialogs::exchangeFileName(QWidget* parent, ExchangeFile kind) {
+    switch (kind) {
+        case ExchangeFile::Csv:
+            return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("*.csv"),
+                                 QStringLiteral("csv"));
+        case ExchangeFile::Html:
+            return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("*.html"),
+                                 QStringLiteral("html"));
+        case ExchangeFile::Reference:
+            break;
+    }
+    return runFileDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("*.rir *.csv"));
+}
+
+void QtDialogs::print(QWidget* parent, QTextDocument& page, bool preview) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&page](QPrinter* target) { page.print(target); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted) page.print(&printer);
 }
 
 }  // namespace zalvon::app

@@ -6,6 +6,7 @@
 
 #include "editor/window_port.h"
 
+class QTextDocument;
 class QWidget;
 
 namespace zalvon::app {
@@ -21,6 +22,12 @@ public:
     virtual bool confirmDelete(QWidget* parent) = 0;
     // Save, Discard or Cancel before unsaved changes would be lost.
     virtual editor::UnsavedChoice askSaveChanges(QWidget* parent) = 0;
+    // Where an export goes, or the reference of "Order like…" (a settings file or a CSV
+    // export); the empty text when the user cancels.
+    enum class ExchangeFile { Csv, Html, Reference };
+    virtual QString exchangeFileName(QWidget* parent, ExchangeFile kind) = 0;
+    // Prints `page` on A4 after the print dialog, or shows it in the print preview.
+    virtual void print(QWidget* parent, QTextDocument& page, bool preview) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -30,6 +37,8 @@ public:
     void message(QWidget* parent, const QString& text) override;
     bool confirmDelete(QWidget* parent) override;
     editor::UnsavedChoice askSaveChanges(QWidget* parent) override;
+    QString exchangeFileName(QWidget* parent, ExchangeFile kind) override;
+    void print(QWidget* parent, QTextDocument& page, bool preview) override;
 };
 
 }  // namespace zalvon::app

@@ -58,6 +58,15 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
                               QStringLiteral("Save As..."));
     TBXSubmenuItem3 = submenu(bar, QStringLiteral("Записать на флешку"), {},
                               bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
+    fileMenu = submenu(bar, QStringLiteral("Файл"), QStringLiteral("File"), {});
+    exportCsvItem = fileMenu->addAction(QStringLiteral("Экспорт в CSV…"));
+    exportHtmlItem = fileMenu->addAction(QStringLiteral("Экспорт в HTML…"));
+    fileMenu->addSeparator();
+    printItem = fileMenu->addAction(QStringLiteral("Печать…"));
+    printItem->setShortcut(QKeySequence::Print);
+    printPreviewItem = fileMenu->addAction(QStringLiteral("Предварительный просмотр…"));
+    fileMenu->addSeparator();
+    orderLikeItem = fileMenu->addAction(QStringLiteral("Order like…"));
     bar->addSeparator();
     UndoItem = historyItem(bar, QStyle::SP_ArrowBack, {QKeySequence::Undo});
     RedoItem = historyItem(

@@ -19,13 +19,19 @@ struct MainToolbar {
     QAction* SaveItem;       // "Сохранить"
     QAction* SaveAsItem;     // "Сохранить как..."
     QMenu* TBXSubmenuItem3;  // "Записать на флешку"
-    QAction* UndoItem;       // "Undo" + the step's name
-    QAction* RedoItem;       // "Redo" + the step's name
-    QAction* FilterItem;     // "Фильтр"
-    QMenu* viewMenu;         // "Вид"
-    QAction* TBXItem3;       // "По умолчанию"
-    QMenu* editMenu;         // "Правка": Undo and Redo
-    QAction* TBXItem9;       // "?"
+    QMenu* fileMenu;         // "Файл": exports, printing and "Order like…"
+    QAction* exportCsvItem;
+    QAction* exportHtmlItem;
+    QAction* printItem;
+    QAction* printPreviewItem;
+    QAction* orderLikeItem;
+    QAction* UndoItem;    // "Undo" + the step's name
+    QAction* RedoItem;    // "Redo" + the step's name
+    QAction* FilterItem;  // "Фильтр"
+    QMenu* viewMenu;      // "Вид"
+    QAction* TBXItem3;    // "По умолчанию"
+    QMenu* editMenu;      // "Правка": Undo and Redo
+    QAction* TBXItem9;    // "?"
 
     // The view submenu's check items follow the panels' visibility.
     void addPanelToggle(QAction* toggle);

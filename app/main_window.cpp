@@ -8,6 +8,7 @@
 
 #include "app/app_icon.h"
 #include "app/dialogs.h"
+#include "app/exchange_commands.h"
 #include "app/favourites_tab.h"
 #include "app/grid_models.h"
 #include "app/grid_view.h"
@@ -112,6 +113,16 @@ void TfrmMain::connectToolbar() {
     connect(toolbar_.TBXSubmenuItem3, &QMenu::aboutToShow, this, &TfrmMain::rebuildDriveMenu);
     connect(toolbar_.TBXItem3, &QAction::triggered, this, &TfrmMain::TBXItem3Click);
     connect(toolbar_.TBXItem9, &QAction::triggered, this, &TfrmMain::TBXItem9Click);
+    for (const auto& [item, html] :
+         {std::pair{toolbar_.exportCsvItem, false}, std::pair{toolbar_.exportHtmlItem, true}})
+        connect(item, &QAction::triggered, this,
+                [this, context, html] { ExportShownList(context, this, activePage(), html); });
+    for (const auto& [item, preview] :
+         {std::pair{toolbar_.printItem, false}, std::pair{toolbar_.printPreviewItem, true}})
+        connect(item, &QAction::triggered, this,
+                [this, context, preview] { PrintShownList(context, this, activePage(), preview); });
+    connect(toolbar_.orderLikeItem, &QAction::triggered, this,
+            [this, context] { OrderLike(context, this); });
 }
 
 void TfrmMain::rebuildDriveMenu() {

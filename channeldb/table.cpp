@@ -264,6 +264,17 @@ std::optional<FieldValue> Table::valueAtPosition(int position, FieldIndex field)
     return d.readValue(d.store.record(d.rowOrder.at(position - 1)), field);
 }
 
+std::vector<std::optional<FieldValue>> Table::valuesAtPosition(
+    int position, const std::vector<FieldIndex>& fields) const {
+    const Impl& d = *impl_;
+    for (const FieldIndex field : fields) d.checkField(field);
+    std::vector<std::optional<FieldValue>> values(fields.size());
+    if (position < 1 || position > d.rowOrder.size()) return values;
+    const std::byte* record = d.store.record(d.rowOrder.at(position - 1));
+    for (std::size_t i = 0; i < fields.size(); ++i) values[i] = d.readValue(record, fields[i]);
+    return values;
+}
+
 std::int32_t Table::codeHighWaterMark() const { return impl_->codeMark; }
 std::size_t Table::rowBytes() const { return impl_->store.recordSize(); }
 

@@ -160,6 +160,10 @@ public:
     // recNo counts): the row count and a field's value; nullopt outside or never set.
     int rowCount() const;
     std::optional<FieldValue> valueAtPosition(int position, FieldIndex field) const;
+    // Several fields of the row at `position` at once, in the order asked: the row is found
+    // once, not once a field. All nullopt outside the table.
+    std::vector<std::optional<FieldValue>> valuesAtPosition(
+        int position, const std::vector<FieldIndex>& fields) const;
     // The largest `Code` posted since the table was opened; -1 for none. Append draws one more.
     std::int32_t codeHighWaterMark() const;
     // The bytes one stored row takes.

@@ -15,10 +15,13 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-int RunInfo(Args args);    // info FILE
-int RunResave(Args args);  // resave IN [IN ...] OUT
-int RunDump(Args args);    // dump FILE
-int RunDemo(Args args);    // demo [--large] OUT
-int RunEdit(Args args);    // edit IN -o OUT [SCRIPT]
+int RunInfo(Args args);     // info FILE [--duplicates]
+int RunResave(Args args);   // resave IN [IN ...] OUT
+int RunDump(Args args);     // dump FILE
+int RunDemo(Args args);     // demo [--large] OUT
+int RunEdit(Args args);     // edit IN -o OUT [SCRIPT]
+int RunBuild(Args args);    // build DUMP.json -o OUT
+int RunExport(Args args);   // export IN --format csv|html [--list LIST] [-o OUT]
+int RunReorder(Args args);  // reorder IN --like REF -o OUT [--favourites]
 
 }  // namespace zalvon::cli

@@ -1,6 +1,8 @@
 // rirtool dump FILE: the tables a load fills, as one JSON object. Each data table is a list of
 // its rows in table order; a row holds the table's stored fields in field order, taken from
-// the field definitions, so the dump follows the tables without a list of its own.
+// the field definitions, so the dump follows the tables without a list of its own. Around the
+// tables stand the rest of what a save writes: the size of the file read, and the favourite
+// group block and the two kept chunks as hex, so that `rirtool build` can make the file again.
 
 #include <array>
 #include <charconv>
@@ -8,12 +10,15 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/document_io.h"
+#include "cli/dump_writer.h"
 #include "cli/table_keys.h"
 #include "text/cp1251.h"
 
@@ -101,6 +106,32 @@ void WriteSkipped(std::ostream& out, const std::vector<settingsfile::SkippedChun
     out << (skipped.empty() ? "],\n" : "\n  ],\n");
 }
 
+void WriteHex(std::ostream& out, std::span<const std::uint8_t> bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const std::uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    out << '"' << text << '"';
+}
+
+void WriteBlocks(std::ostream& out, const settingsfile::CRir& rir) {
+    out << ",\n  ";
+    WriteJsonString(out, kSizeKey);
+    out << ": " << rir.LoadedSize;
+    const std::array<std::span<const std::uint8_t>, 3> blocks{
+        rir.FavGroupBlock, rir.stores.KeptBlock, rir.stores.KeptRecords};
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        out << ",\n  ";
+        WriteJsonString(out, kBlockKeys[b]);
+        out << ": ";
+        WriteHex(out, blocks[b]);
+    }
+    out << '\n';
+}
+
 void WriteTables(std::ostream& out, channeldb::TDM_7xx& db) {
     const auto tables = db.dataTables();
     for (std::size_t t = 0; t < tables.size(); ++t) {
@@ -112,12 +143,21 @@ void WriteTables(std::ostream& out, channeldb::TDM_7xx& db) {
             out << (row == 0 ? "\n    " : ",\n    ");
             WriteRow(out, table, row);
         }
-        out << (table.visibleCount() > 0 ? "\n  ]" : "]") << (t + 1 < tables.size() ? ",\n" : "\n");
+        out << (table.visibleCount() > 0 ? "\n  ]" : "]") << (t + 1 < tables.size() ? ",\n" : "");
     }
-    out << "}\n";
 }
 
 }  // namespace
+
+void WriteDump(std::ostream& out, editor::Document& document,
+               const std::vector<settingsfile::SkippedChunk>& skipped) {
+    out << "{\n";
+    WriteSkipped(out, skipped);
+    // A load leaves every filter cleared, so each table shows all its rows.
+    WriteTables(out, document.db());
+    WriteBlocks(out, document.rir());
+    out << "}\n";
+}
 
 int RunDump(Args args) {
     if (args.size() != 1) {
@@ -127,10 +167,7 @@ int RunDump(Args args) {
     editor::Document document;
     settingsfile::LoadResult loaded;
     if (!OpenOrReport(document, args[0], &loaded)) return kExitFailed;
-    std::cout << "{\n";
-    WriteSkipped(std::cout, loaded.skipped);
-    // A load leaves every filter cleared, so each table shows all its rows.
-    WriteTables(std::cout, document.db());
+    WriteDump(std::cout, document, loaded.skipped);
     return kExitOk;
 }
 

@@ -3,17 +3,15 @@
 // from SCRIPT, or from standard input without it or with "-". Nothing is written unless
 // every command ran: a script error stops with "line N: why" on stderr and exit 1.
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <system_error>
 
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/document_io.h"
 #include "cli/script_parser.h"
 #include "cli/script_runner.h"
+#include "cli/text_files.h"
 #include "text/cp1251.h"
 
 namespace zalvon::cli {
@@ -26,39 +24,12 @@ struct EditArgs {
 };
 
 std::optional<EditArgs> ReadArgs(Args args) {
-    EditArgs edit;
-    std::vector<std::string> positional;
-    bool haveOut = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o") {
-            if (haveOut || i + 1 == args.size()) return std::nullopt;
-            edit.out = args[++i];
-            haveOut = true;
-        } else if (args[i].size() > 1 && args[i].starts_with('-')) {
-            return std::nullopt;
-        } else {
-            positional.push_back(args[i]);
-        }
-    }
-    if (!haveOut || positional.empty() || positional.size() > 2) return std::nullopt;
-    edit.in = positional[0];
-    if (positional.size() == 2) edit.script = positional[1];
+    const auto read = ReadCommandArgs(args, {"-o"});
+    if (!read || !read->value("-o") || read->positional.empty() || read->positional.size() > 2)
+        return std::nullopt;
+    EditArgs edit{read->positional[0], *read->value("-o")};
+    if (read->positional.size() == 2) edit.script = read->positional[1];
     return edit;
-}
-
-std::optional<std::string> ReadScript(const std::string& path) {
-    if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        ReportFailure(path, std::generic_category().message(errno));
-        return std::nullopt;
-    }
-    std::string text(std::istreambuf_iterator<char>(file), {});
-    if (file.bad()) {
-        ReportFailure(path, "the script could not be read");
-        return std::nullopt;
-    }
-    return text;
 }
 
 void ReportLine(int line, const std::string& why) {
@@ -90,7 +61,7 @@ int RunEdit(Args args) {
         std::cerr << "usage: rirtool edit IN -o OUT [SCRIPT]\n";
         return kExitUsage;
     }
-    const std::optional<std::string> text = ReadScript(edit->script);
+    const std::optional<std::string> text = ReadTextFile(edit->script);
     if (!text) return kExitFailed;
     const ParsedScript script = ParseScript(*text);
     for (const ScriptError& error : script.errors) ReportLine(error.line, error.text);

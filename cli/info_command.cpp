@@ -1,19 +1,23 @@
-// rirtool info FILE: the file's size, whether the editor accepts it, the chunks it passed over,
-// and the rows it gives every data table.
+// rirtool info FILE [--duplicates]: the file's size, whether the editor accepts it, the chunks
+// it passed over, and the rows it gives every data table; with --duplicates also the services
+// that share `SvcId` on a transponder.
 
 #include <iostream>
 
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/document_io.h"
+#include "cli/duplicate_lines.h"
 
 namespace zalvon::cli {
 
 int RunInfo(Args args) {
-    if (args.size() != 1) {
-        std::cerr << "usage: rirtool info FILE\n";
+    const auto read = ReadCommandArgs(args, {}, {"--duplicates"});
+    if (!read || read->positional.size() != 1) {
+        std::cerr << "usage: rirtool info FILE [--duplicates]\n";
         return kExitUsage;
     }
-    const std::string& path = args[0];
+    const std::string& path = read->positional[0];
     editor::Document document;
     settingsfile::LoadResult result;
     const bool accepted = OpenOrReport(document, path, &result);
@@ -28,6 +32,7 @@ int RunInfo(Args args) {
         const int rows = table->recordCount();
         std::cout << table->name() << ": " << rows << (rows == 1 ? " row\n" : " rows\n");
     }
+    if (accepted && read->has("--duplicates")) WriteDuplicates(std::cout, document.db());
     return accepted ? kExitOk : kExitFailed;
 }
 

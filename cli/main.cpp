@@ -21,9 +21,19 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"info", zalvon::cli::RunInfo,
-     "info FILE               size, accepted or refused, rows per table"},
+     "info FILE [--duplicates] size, accepted or refused, rows per table (and services that "
+     "share SvcId on a transponder)"},
     {"resave", zalvon::cli::RunResave, "resave IN [IN ...] OUT  open each IN in turn, save as OUT"},
-    {"dump", zalvon::cli::RunDump, "dump FILE               the tables a load fills, as JSON"},
+    {"dump", zalvon::cli::RunDump,
+     "dump FILE               everything a load fills and a save writes, as JSON"},
+    {"build", zalvon::cli::RunBuild,
+     "build DUMP.json -o OUT  make a settings file from a dump, as Save writes it"},
+    {"export", zalvon::cli::RunExport,
+     "export IN --format csv|html [--list services|transponders|satellites|favourites] [-o OUT]\n"
+     "                          a list as CSV, or the services as a printable HTML page"},
+    {"reorder", zalvon::cli::RunReorder,
+     "reorder IN --like REF -o OUT [--favourites]\n"
+     "                          order the services like REF (a settings file or a .csv export)"},
     {"demo", zalvon::cli::RunDemo,
      "demo [--large] OUT      write a settings file with demo content (large: 20,000 services)"},
     {"edit", zalvon::cli::RunEdit,

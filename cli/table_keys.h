@@ -10,4 +10,10 @@ namespace zalvon::cli {
 inline constexpr std::array<std::string_view, 6> kTableKeys{
     "satellites", "lnbs", "transponders", "services", "fav_groups", "favourites"};
 
+// The rest of `rirtool dump`: the size of the file read, and the favourite group block and the
+// two kept chunks as hex.
+inline constexpr std::string_view kSizeKey = "size";
+inline constexpr std::array<std::string_view, 3> kBlockKeys{"fav_group_block", "kept_block",
+                                                            "kept_records"};
+
 }  // namespace zalvon::cli

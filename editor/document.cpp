@@ -11,6 +11,7 @@
 #include "editor/current_row.h"
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
+#include "editor/services_reordered.h"
 #include "editor/view_brackets.h"
 #include "editor/view_filters.h"
 #include "settingsfile/chunk_kinds.h"
@@ -258,6 +259,14 @@ bool Document::saveAs(const std::string& path) {
 }
 
 bool Document::saveCopy(const std::string& path) { return writeTo(path); }
+
+void Document::orderLike(const exchange::OrderPlan& plan) {
+    step("Order like", [&] {
+        parts_->db.ClearAllFilters();
+        ApplyOrderPlan(parts_->db, parts_->favourites, plan);
+    });
+    recomposeFilters();
+}
 
 void Document::addSatellite() {
     step("Add satellite", [&] { parts_->editing.addSatellite(); });

@@ -22,6 +22,7 @@
 #include "editor/favourites_commands.h"
 #include "editor/row_selection.h"
 #include "editor/view_state.h"
+#include "exchange/order_like.h"
 #include "settingsfile/rir.h"
 
 namespace zalvon::channeldb {
@@ -101,6 +102,10 @@ public:
     void deleteFavourite();
     void moveFavouriteUp();
     void moveFavouriteDown();
+
+    // "Order like…": the services take the order (and, when the plan says so, the favourite
+    // groups) of a reference, in one step; any sort and every filter are cleared first.
+    void orderLike(const exchange::OrderPlan& plan);
 
     // A number box: moves the selected rows of `table` as one block, in row order, to start at
     // position n of the row order.

@@ -16,6 +16,15 @@ GridSort::GridSort(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window
     }
 }
 
+void GridSort::clearServiceMarks() {
+    for (auto grid : {SortableGrid::SVC_TVGridEh, SortableGrid::SVC_Rd_Grid}) {
+        GridMarks& marks = grids_[gridIndex(grid)];
+        marks.columns.clear();
+        std::fill(marks.marks.begin(), marks.marks.end(), SortMark::None);
+        window_.refreshSortMarks(grid);
+    }
+}
+
 GridSort::TableSlot GridSort::slotOf(SortableGrid grid) {
     switch (grid) {
         case SortableGrid::SatDBGrid:

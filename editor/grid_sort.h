@@ -20,6 +20,8 @@ public:
 
     // `column` is the field index of the clicked column in the grid's table.
     void clickTitle(SortableGrid grid, channeldb::FieldIndex column);
+    // Forgets the marks of both service grids once their table's sort is gone.
+    void clearServiceMarks();
 
     SortMark sortMark(SortableGrid grid, channeldb::FieldIndex column) const;
     // The marked columns of `grid` in the order they were marked.

@@ -61,6 +61,12 @@ public:
         sort_.clickTitle(grid, column);
     }
     const GridSort& sortState() const { return sort_; }
+    // "Order like…": the plan laid over the services in one step; the sort it clears takes
+    // the service grids' marks with it.
+    void orderLike(const exchange::OrderPlan& plan) {
+        document().orderLike(plan);
+        sort_.clearServiceMarks();
+    }
 
     void TBXSpinEditItem1Change(const std::string& text) { numbers_.moveChannelTo(text); }
     void TBXSpinEditItem3Change(const std::string& text) { numbers_.moveSatelliteTo(text); }

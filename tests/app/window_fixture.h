@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <memory>
 
 #include "app/dialogs.h"
@@ -31,10 +32,18 @@ public:
         ++unsavedQuestions;
         return unsavedAnswer;
     }
+    QString exchangeFileName(QWidget*, ExchangeFile) override { return takeFirst(exchangeAnswers); }
+    void print(QWidget*, QTextDocument& page, bool preview) override {
+        printed << page.toPlainText();
+        previews += preview ? 1 : 0;
+    }
 
     QStringList openAnswers;  // an empty answer is a cancel
     QStringList saveAnswers;
     QStringList messages;
+    QStringList exchangeAnswers;  // exports and the reference of "Order like…"
+    QStringList printed;          // the text of each page printed or previewed
+    int previews = 0;
     bool confirmAnswer = true;
     int confirmations = 0;
     editor::UnsavedChoice unsavedAnswer = editor::UnsavedChoice::Discard;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include "app/sort_header.h"
 #include "app/table_model.h"
 #include "app/tray.h"
+#include "exchange/service_listing.h"
 #include "window_fixture.h"
 
 using namespace zalvon::app;
@@ -97,7 +99,11 @@ private slots:
         QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
         QCOMPARE(captionsOf(w.toolbar().bar->actions()),
                  QStringList({"Открыть", "Сохранить", "|", "Сохранить как...", "Записать на флешку",
-                              "|", "Undo", "Redo", "|", "Фильтр", "|", "Вид", "Правка", "|", "?"}));
+                              "Файл", "|", "Undo", "Redo", "|", "Фильтр", "|", "Вид", "Правка", "|",
+                              "?"}));
+        QCOMPARE(captionsOf(w.toolbar().fileMenu->actions()),
+                 QStringList({"Экспорт в CSV…", "Экспорт в HTML…", "|", "Печать…",
+                              "Предварительный просмотр…", "|", "Order like…"}));
         QCOMPARE(w.toolbar().TBXItem1->toolTip(), QStringLiteral("Open"));
         QCOMPARE(w.toolbar().SaveItem->toolTip(), QStringLiteral("Save"));
         QCOMPARE(w.toolbar().SaveAsItem->toolTip(), QStringLiteral("Save As..."));
@@ -130,6 +136,51 @@ private slots:
         for (const QLabel* label : w.statusBar()->findChildren<QLabel*>()) status << label->text();
         QCOMPARE(status, QStringList({"Sat:", "", "Tp:", "", "Ch:", ""}));
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), 0);
+    }
+
+    void exportsPrintsAndOrdersTheListAsShown() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        // Each page's list as its grid shows it: a header, then the grid's rows.
+        for (const int page : {1, 0}) {
+            w.pageControl()->setCurrentIndex(page);
+            const QString csv = folders->path(QStringLiteral("list%1.csv").arg(page));
+            dialogs->exchangeAnswers << csv;
+            w.toolbar().exportCsvItem->trigger();
+            QFile exported(csv);
+            QVERIFY(exported.open(QIODevice::ReadOnly));
+            const QByteArray bytes = exported.readAll();
+            QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+            const GridView* grid = page == 0 ? w.tvTab()->grid() : w.radioTab()->grid();
+            QCOMPARE(bytes.count("\r\n"), 1 + grid->model()->rowCount());
+            QCOMPARE(bytes.contains("Radio 0"), page == 1);
+        }
+
+        w.toolbar().printPreviewItem->trigger();
+        QCOMPARE(dialogs->previews, 1);
+        QVERIFY(dialogs->printed.last().contains(QStringLiteral("TV 0a")));
+
+        const QString names = folders->path(QStringLiteral("names.csv"));
+        QFile reference(names);
+        QVERIFY(reference.open(QIODevice::WriteOnly));
+        reference.write("\xEF\xBB\xBFName\r\ntv 1b\r\nTV 0A\r\n");
+        reference.close();
+        dialogs->exchangeAnswers << names;
+        w.logic().TpDBGridTitleClick(zalvon::editor::SortableGrid::SVC_TVGridEh,
+                                     zalvon::channeldb::SvcField::Name);
+        w.toolbar().orderLikeItem->trigger();
+        // The sort is gone, and its marks with it.
+        QVERIFY(!w.logic().document().db().ServiceTable.isSorted());
+        QVERIFY(w.logic()
+                    .sortState()
+                    .markedColumns(zalvon::editor::SortableGrid::SVC_TVGridEh)
+                    .empty());
+        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
+        QCOMPARE(dialogs->messages.last(), QStringLiteral("Matched: 2\nUnmatched: 16"));
+        const auto listing = zalvon::exchange::ListServices(w.logic().document().db());
+        QCOMPARE(QString::fromStdString(listing.services[0].name), QStringLiteral("TV 1b"));
+        QCOMPARE(QString::fromStdString(listing.services[1].name), QStringLiteral("TV 0a"));
+        QCOMPARE(w.toolbar().UndoItem->text(), QStringLiteral("Undo Order like"));
     }
 
     void opensTheFileNamedOnTheCommandLine() {

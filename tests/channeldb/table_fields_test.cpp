@@ -79,6 +79,23 @@ TEST_F(FieldKindsTest, LookupFieldsShowTheMatchingRowOrNothing) {
     EXPECT_EQ(channels.displayTextAt(2, ChannelField::OwnerName), "Alpha");
 }
 
+TEST_F(FieldKindsTest, AWholeRowReadGivesWhatReadingEachFieldGives) {
+    addChannel(1, 1);
+    addChannel(std::nullopt, 0);
+    channels.setFilterText("Mode=1");  // positions count the rows a filter hides
+    channels.moveRow(2, 1);
+    const std::vector<FieldIndex> fields{ChannelField::OwnerName, ChannelField::Code,
+                                         ChannelField::ModeName, ChannelField::Mode,
+                                         ChannelField::Doubled};
+    for (int position : {0, 1, 2, 3}) {
+        std::vector<std::optional<FieldValue>> each;
+        for (const FieldIndex field : fields)
+            each.push_back(channels.valueAtPosition(position, field));
+        EXPECT_EQ(channels.valuesAtPosition(position, fields), each) << position;
+    }
+    EXPECT_EQ(channels.valuesAtPosition(1, fields)[0], std::optional<FieldValue>("Alpha"));
+}
+
 TEST_F(FieldKindsTest, LookupFollowsChangesOfTheLookupTable) {
     addChannel(0, 1);
     owners.locate(ItemField::Code, 1);

@@ -61,7 +61,11 @@ TEST_F(RirtoolTest, DemoWritesAFileThatDumpShowsTableByTable) {
                                                                 {"transponders", 400},
                                                                 {"services", 1600},
                                                                 {"fav_groups", 16},
-                                                                {"favourites", 800}}));
+                                                                {"favourites", 800},
+                                                                {"size", 0},
+                                                                {"fav_group_block", 0},
+                                                                {"kept_block", 0},
+                                                                {"kept_records", 0}}));
     EXPECT_EQ(lines[1], R"(  "skipped": [],)");
     EXPECT_EQ(
         lines[3],
