@@ -16,6 +16,7 @@ SearchBar::SearchBar(const WindowContext& context, TableModel* services, QWidget
       context_(context),
       box_(new QLineEdit(this)),
       keepWhole_(new QToolButton(this)),
+      duplicates_(new QToolButton(this)),
       count_(new QLabel(this)) {
     box_->setPlaceholderText(QStringLiteral("Поиск: имя, номер или SvcId"));
     box_->setClearButtonEnabled(true);
@@ -23,15 +24,23 @@ SearchBar::SearchBar(const WindowContext& context, TableModel* services, QWidget
     keepWhole_->setText(QStringLiteral("Весь список"));
     keepWhole_->setToolTip(QStringLiteral("Keep the list whole; Enter goes to the next match"));
     keepWhole_->setCheckable(true);
+    duplicates_->setText(QStringLiteral("Duplicates"));
+    duplicates_->setToolTip(QStringLiteral("Only the services that share SvcId on a transponder"));
+    duplicates_->setCheckable(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(box_, 1);
     layout->addWidget(count_);
     layout->addWidget(keepWhole_);
+    layout->addWidget(duplicates_);
 
     connect(box_, &QLineEdit::textChanged, this, &SearchBar::typed);
     connect(keepWhole_, &QToolButton::toggled, this, [this](bool keep) {
         guarded([&] { context_.document.filters().search().setKeepListWhole(keep); });
+        showCount();
+    });
+    connect(duplicates_, &QToolButton::toggled, this, [this](bool only) {
+        guarded([&] { context_.document.filters().search().setDuplicatesOnly(only); });
         showCount();
     });
     // Any filter the views compose changes what the search finds among.
@@ -49,8 +58,8 @@ void SearchBar::typed(const QString& text) {
 
 void SearchBar::showCount() {
     const editor::ServiceSearch& search = context_.document.filters().search();
-    count_->setText(search.text().empty() ? QString()
-                                          : QStringLiteral("%1").arg(search.matchCount()));
+    const bool counting = !search.text().empty() || search.duplicatesOnly();
+    count_->setText(counting ? QStringLiteral("%1").arg(search.matchCount()) : QString());
 }
 
 // The other tab's box may have changed the search meanwhile.
@@ -59,8 +68,10 @@ void SearchBar::showEvent(QShowEvent* event) {
     const editor::ServiceSearch& search = context_.document.filters().search();
     const QSignalBlocker quietBox(box_);
     const QSignalBlocker quietToggle(keepWhole_);
+    const QSignalBlocker quietDuplicates(duplicates_);
     box_->setText(fromCp1251(search.text()));
     keepWhole_->setChecked(search.keepListWhole());
+    duplicates_->setChecked(search.duplicatesOnly());
     showCount();
 }
 

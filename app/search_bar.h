@@ -2,8 +2,9 @@
 
 // The search box above a service list: typing shows only the matching services (or, with
 // "Весь список" pressed, keeps the list whole and Enter goes to the next match), Esc clears
-// it, and the count of matches stands beside it. Both service tabs have one; they share the
-// editor's one search, and each shows it again when its tab comes up.
+// it, and the count of matches stands beside it. "Duplicates" shows only the services that
+// share `SvcId` on one transponder. Both service tabs have one; they share the editor's one
+// search, and each shows it again when its tab comes up.
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ public:
 
     QLineEdit* box() const { return box_; }
     QToolButton* keepWhole() const { return keepWhole_; }
+    QToolButton* duplicates() const { return duplicates_; }
     QLabel* count() const { return count_; }
 
 protected:
@@ -37,6 +39,7 @@ private:
     WindowContext context_;
     QLineEdit* box_;
     QToolButton* keepWhole_;
+    QToolButton* duplicates_;
     QLabel* count_;
 };
 

@@ -383,6 +383,8 @@ void Table::setSearch(RowSearch search) {
 
 const std::string& Table::searchText() const { return impl_->search.text; }
 
+bool Table::searchHides() const { return impl_->searchHides(); }
+
 const std::string& Table::filterText() const { return impl_->filterText; }
 
 void Table::empty() { impl_->empty(); }

@@ -73,6 +73,11 @@ struct RowSearch {
     std::string text;  // Windows-1251
     std::vector<FieldIndex> textFields;
     std::vector<FieldIndex> numberFields;
+    // When set, only the rows whose `Code` is listed (in ascending order) match, and the text,
+    // when there is one, must match as well: a view such as the duplicates of a list.
+    std::optional<std::vector<std::int32_t>> codes;
+
+    bool operator==(const RowSearch&) const = default;
 };
 
 struct TableOptions {
@@ -195,6 +200,7 @@ public:
     // composition of a filter, a bulk delete and the writers see their rows whole.
     void setSearch(RowSearch search);
     const std::string& searchText() const;
+    bool searchHides() const;  // a search with a text or a list of codes is laid
 
     // Close and reopen: no rows, no sort, the automatic `Code` starts again at 0.
     void empty();

@@ -112,6 +112,7 @@ struct Table::Impl : JournalTarget {
     bool filterApplies() const { return options.filterSwitch && !filter.empty(); }
     bool passesFilter(RowId row) const;
     bool matchesSearch(const std::byte* record) const;
+    bool searchHides() const { return searchMatcher.has_value() || search.codes.has_value(); }
 
     // Orders and the rows shown (table_order.cpp).
     RowSequence& order() { return sorted ? sortOrder : rowOrder; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 
 #include "channeldb/field_value.h"
@@ -171,6 +172,10 @@ RowId Table::Impl::findRow(FieldIndex field, std::int32_t key) const {
 }
 
 bool Table::Impl::matchesSearch(const std::byte* record) const {
+    // Field 0 is the `Code` of a table with an automatic key.
+    if (search.codes && !std::ranges::binary_search(*search.codes, layout.getInt(record, 0)))
+        return false;
+    if (!searchMatcher) return true;
     for (const FieldIndex field : search.numberFields) {
         if (!layout.isNull(record, field) && searchMatcher->equals(layout.getInt(record, field)))
             return true;
@@ -184,7 +189,7 @@ bool Table::Impl::matchesSearch(const std::byte* record) const {
 }
 
 bool Table::Impl::passesFilter(RowId row) const {
-    if (searchMatcher && !matchesSearch(store.record(row))) return false;
+    if (searchHides() && !matchesSearch(store.record(row))) return false;
     if (!filterApplies()) return true;
     const std::byte* record = store.record(row);
     for (const FilterComparison& c : filter) {

@@ -1,6 +1,9 @@
 #include "editor/service_search.h"
 
+#include <algorithm>
+
 #include "channeldb/row_search.h"
+#include "editor/duplicates.h"
 
 namespace zalvon::editor {
 namespace {
@@ -18,6 +21,15 @@ bool Matches(const channeldb::Table& services, const channeldb::SearchMatcher& m
     return name && matcher.containedIn(std::get<std::string>(*name));
 }
 
+// The codes of every service that has a duplicate, in ascending order.
+std::vector<std::int32_t> DuplicateCodes(const channeldb::TDM_7xx& db) {
+    std::vector<std::int32_t> codes;
+    for (const DuplicateGroup& group : FindDuplicates(db))
+        codes.insert(codes.end(), group.serviceCodes.begin(), group.serviceCodes.end());
+    std::ranges::sort(codes);
+    return codes;
+}
+
 }  // namespace
 
 void ServiceSearch::setText(std::string text) {
@@ -30,27 +42,42 @@ void ServiceSearch::setKeepListWhole(bool keep) {
     apply();
 }
 
-bool ServiceSearch::searching() const {
-    return !text_.empty() && view_.activePage() != ServicePage::Favourites;
+void ServiceSearch::setDuplicatesOnly(bool only) {
+    duplicatesOnly_ = only;
+    apply();
 }
 
-channeldb::RowSearch ServiceSearch::search() const { return {text_, {Name}, {N, SvcId}}; }
+bool ServiceSearch::onServicePage() const { return view_.activePage() != ServicePage::Favourites; }
+
+bool ServiceSearch::searching() const { return !text_.empty() && onServicePage(); }
+
+// The duplicates are found afresh each time, so that an edit or a delete shows at once.
+channeldb::RowSearch ServiceSearch::search() const {
+    channeldb::RowSearch wanted;
+    if (searching() && !keepWhole_) wanted = {text_, {Name}, {N, SvcId}, std::nullopt};
+    if (duplicatesOnly_ && onServicePage()) wanted.codes = DuplicateCodes(db_);
+    return wanted;
+}
 
 void ServiceSearch::apply() {
     channeldb::Table& services = db_.ServiceTable;
     // A row being edited keeps the filter as it is; the next composition lays the search.
     if (services.state() != channeldb::Table::State::Browse) return;
-    const bool hides = searching() && !keepWhole_;
-    if (hides) {
-        if (services.searchText() != text_) services.setSearch(search());
-    } else if (!services.searchText().empty()) {
+    channeldb::RowSearch wanted = search();
+    const bool hides = !wanted.text.empty() || wanted.codes.has_value();
+    // A new filter text ends the search the table had, whatever was laid before.
+    if (hides && (!services.searchHides() || laid_ != wanted)) {
+        services.setSearch(wanted);
+        laid_ = std::move(wanted);
+    } else if (!hides && services.searchHides()) {
         services.setSearch({});
+        laid_ = {};
     }
 }
 
 int ServiceSearch::matchCount() const {
     const channeldb::Table& services = db_.ServiceTable;
-    if (!searching()) return 0;
+    if (!searching()) return duplicatesOnly_ && onServicePage() ? services.visibleCount() : 0;
     if (!keepWhole_) return services.visibleCount();
     const channeldb::SearchMatcher matcher(text_);
     int count = 0;

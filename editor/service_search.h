@@ -5,6 +5,8 @@
 // whose channel number or SvcId equals it when it is a whole number, on top of the satellite,
 // transponder and type filters; the search is laid again over every filter that the views
 // compose. With the list kept whole nothing is hidden, and the next match is found instead.
+// The "Duplicates" view, on the same pages, shows only services that share `SvcId` on one
+// transponder; a typed text then searches among them.
 
 #include <string>
 
@@ -23,6 +25,9 @@ public:
     // The toggle that keeps the list whole.
     void setKeepListWhole(bool keep);
     bool keepListWhole() const { return keepWhole_; }
+    // The "Duplicates" view.
+    void setDuplicatesOnly(bool only);
+    bool duplicatesOnly() const { return duplicatesOnly_; }
 
     // Lays the search over the service filter as it now stands; on the favourites page the
     // services are not searched.
@@ -34,6 +39,7 @@ public:
     bool goToNextMatch();
 
 private:
+    bool onServicePage() const;
     bool searching() const;
     channeldb::RowSearch search() const;
 
@@ -41,6 +47,8 @@ private:
     const ViewState& view_;
     std::string text_;
     bool keepWhole_ = false;
+    bool duplicatesOnly_ = false;
+    channeldb::RowSearch laid_;  // what apply() last laid over the service filter
 };
 
 }  // namespace zalvon::editor

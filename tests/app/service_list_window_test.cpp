@@ -235,6 +235,25 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(tv->currentIndex().row(), 3);
     }
+
+    // On each transponder of the sample the services share one SvcId; "TV 0a" and "TV 0b" get
+    // their own, so that only the other transponders' channels are duplicates.
+    void theDuplicatesButtonShowsOnlyTheServicesThatShareSvcId() {
+        GridView* tv = tvGrid();
+        TfrmMain& w = run->window();
+        for (const auto& [row, svcId] : {std::pair{0, 998}, std::pair{1, 999}}) {
+            clickRow(tv, row);
+            w.logic().document().setField(run->db().ServiceTable,
+                                          zalvon::channeldb::SvcField::SvcId, svcId);
+        }
+        QToolButton* duplicates = w.tvTab()->search()->duplicates();
+        duplicates->click();
+        QCOMPARE(tv->model()->rowCount(), kSampleTv - 2);
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 1a"));
+        QCOMPARE(w.tvTab()->search()->count()->text(), QString::number(kSampleTv - 2));
+        duplicates->click();
+        QCOMPARE(tv->model()->rowCount(), kSampleTv);
+    }
 };
 
 QTEST_MAIN(ServiceListWindowTest)

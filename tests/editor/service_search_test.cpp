@@ -117,15 +117,45 @@ TEST_F(ServiceSearchTest, AWholeListCountsTheMatchesAndEnterGoesToTheNext) {
     EXPECT_FALSE(search().goToNextMatch());
 }
 
+// Services sharing SvcId on one transponder; a typed text searches among them, and Save
+// writes every row all the same.
+TEST_F(ServiceSearchTest, DuplicatesViewShowsTheServicesThatShareSvcIdOnATransponder) {
+    const auto setSvcId = [&](int row, std::int32_t svcId) {
+        db.ServiceTable.setFilterText("");
+        db.ServiceTable.goToVisible(row);
+        db.ServiceTable.setInt(channeldb::SvcField::SvcId, svcId);
+        db.ServiceTable.post();
+    };
+    setSvcId(2, 700);  // "Россия 1" beside "Первый канал" on the first transponder
+    setSvcId(1, 706);  // "ПЕРВЫЙ HD" beside "Матч ТВ" on the second
+    setSvcId(3, 701);  // "BBC World" takes the old SvcId of "ПЕРВЫЙ HD", on another transponder
+    logic.PageControl1Change();
+    search().setDuplicatesOnly(true);
+    EXPECT_EQ(shown(), (Texts{"Первый канал", "ПЕРВЫЙ HD", "Россия 1", "Матч ТВ"}));
+    EXPECT_EQ(search().matchCount(), 4);
+    type("матч");
+    EXPECT_EQ(shown(), (Texts{"Матч ТВ"}));
+    type("");
+    // Another tab composes its filter: the view is laid again over it.
+    window.page = ServicePage::Radio;
+    logic.PageControl1Change();
+    EXPECT_EQ(shown(), Texts{});
+    search().setDuplicatesOnly(false);
+    EXPECT_EQ(shown(), (Texts{"bbc Radio 4", "Ёлка FM"}));
+}
+
 TEST_F(ServiceSearchTest, SaveWritesEveryRowWhateverTheSearchShows) {
     const fs::path dir =
         fs::temp_directory_path() / ("zalvon-search-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     const std::string path = (dir / "a.rir").string();
     type("BBC");
-    ASSERT_EQ(db.ServiceTable.visibleCount(), 1);
+    search().setDuplicatesOnly(true);
+    ASSERT_EQ(db.ServiceTable.visibleCount(), 0);
     ASSERT_TRUE(document.saveAs(path));
     // The search is back over the unfiltered list.
+    EXPECT_EQ(shown(), Texts{});
+    search().setDuplicatesOnly(false);
     EXPECT_EQ(shown(), (Texts{"BBC World", "bbc Radio 4"}));
 
     Document reopened;
