@@ -76,11 +76,6 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
-void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    grid->setFocus();
-    QTest::keyClick(grid, key, modifiers);
-}
-
 }  // namespace
 
 class ServiceListWindowTest : public QObject {

@@ -123,6 +123,11 @@ void clickRow(GridView* grid, int row, Qt::KeyboardModifiers modifiers) {
                       grid->visualRect(index).center());
 }
 
+void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    grid->setFocus();
+    QTest::keyClick(grid, key, modifiers);
+}
+
 void enterNumber(NumberBox* box, const QString& text) {
     box->setFocus();
     box->selectAll();

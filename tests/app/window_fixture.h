@@ -109,6 +109,8 @@ QStringList columnTexts(const GridView* grid, std::string_view field);
 // Presses the mouse on row `row` of a grid, as a click on it does, with Shift or Ctrl held
 // if given.
 void clickRow(GridView* grid, int row, Qt::KeyboardModifiers modifiers = {});
+// Gives a grid the focus and presses `key` in it.
+void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Enters `text` in a number box and presses Enter.
 void enterNumber(NumberBox* box, const QString& text);
 

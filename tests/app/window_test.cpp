@@ -57,11 +57,6 @@ QString titleMark(GridView* grid, std::string_view field) {
         model->columnOfField(model->definition().fieldIndex(field)));
 }
 
-void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    grid->setFocus();
-    QTest::keyClick(grid, key, modifiers);
-}
-
 }  // namespace
 
 class WindowTest : public QObject {
