@@ -32,8 +32,12 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     # drives' types when its server starts, so the server is ended after the change.
     "$wine" reg add 'HKLM\Software\Wine\Drives' /v r: /d floppy /f >/dev/null 2>&1
     "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w 2>/dev/null || true
 fi
 ln -sfn "$build/removable-drive" "$WINEPREFIX/dosdevices/r:"
+# One server for all the tests: two test programs starting it at once, or one meeting a server
+# still on its way out, lose their connection ("recvmsg: Connection reset by peer").
+"$wineserver" -p
 
 ZALVON_TEST_REMOVABLE_DRIVE='R:\' ctest --test-dir "$build" --output-on-failure -j 2
 

@@ -33,7 +33,11 @@ struct SkippedChunk {
     const char* what = "";  // the kind: "TV services", "directory", "unknown kind", ...
     const char* why = "";   // one of skip_reasons
 
-    bool operator==(const SkippedChunk&) const = default;
+    // By text: the same words may stand at different addresses in different files.
+    bool operator==(const SkippedChunk& other) const {
+        return tag == other.tag && std::string_view(what) == other.what &&
+               std::string_view(why) == other.why;
+    }
     // "0xFD030100 TV services (damaged compressed data)"
     std::string describe() const;
     // A chunk of a kind the editor does not know holds nothing of the lists.
