@@ -35,11 +35,11 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     "$wineserver" -w 2>/dev/null || true
 fi
 ln -sfn "$build/removable-drive" "$WINEPREFIX/dosdevices/r:"
-# One server for all the tests: two test programs starting it at once, or one meeting a server
-# still on its way out, lose their connection ("recvmsg: Connection reset by peer").
-"$wineserver" -p
 
-ZALVON_TEST_REMOVABLE_DRIVE='R:\' ctest --test-dir "$build" --output-on-failure -j 2
+# A test program that meets Wine's server on its way out loses its connection ("recvmsg:
+# Connection reset by peer") before it runs; such a program is started once more.
+ZALVON_TEST_REMOVABLE_DRIVE='R:\' ctest --test-dir "$build" --output-on-failure -j 2 \
+    --repeat until-pass:2
 
 # rirtool.exe against the Linux rirtool, on the demo file and on the largest test file: the
 # same files, the same output, and no CR anywhere.
