@@ -11,7 +11,6 @@
 #include "cli/commands.h"
 #include "cli/document_io.h"
 #include "cli/dump_reader.h"
-#include "cli/json_reader.h"
 #include "cli/text_files.h"
 
 namespace zalvon::cli {
@@ -29,10 +28,6 @@ int RunBuild(Args args) {
     editor::Document document;
     try {
         FillFromDump(document, *text);
-    } catch (const json::ParseError& error) {
-        ReportFailure(in, "not JSON at line " + std::to_string(error.line) + ", column " +
-                              std::to_string(error.column) + ": " + error.what());
-        return kExitFailed;
     } catch (const DumpRefusal& refusal) {
         ReportFailure(in, refusal.what());
         return kExitFailed;

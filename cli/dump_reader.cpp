@@ -2,19 +2,17 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "channeldb/change_journal.h"
-#include "cli/json_reader.h"
 #include "cli/table_keys.h"
 #include "editor/view_brackets.h"
-#include "text/cp1251.h"
 
 namespace zalvon::cli {
 namespace {
@@ -24,20 +22,7 @@ using channeldb::FieldIndex;
 using channeldb::FieldKind;
 using channeldb::FieldType;
 using channeldb::Table;
-
-// Where a value stands in the dump: `services[12]` and `SvcId`, or `size` alone. The text is
-// made only for a refusal.
-struct Place {
-    std::string_view at;
-    std::string_view field = {};
-    std::string text() const {
-        return field.empty() ? std::string(at) : std::string(at) + "." + std::string(field);
-    }
-};
-
-[[noreturn]] void Refuse(const Place& place, const std::string& why) {
-    throw DumpRefusal(place.text() + ": " + why);
-}
+using Kind = DumpValue::Kind;
 
 // The dump's favourite rows only mirror the services' `FavIdx` bits, which a load expands again.
 constexpr std::string_view kFavouritesKey = "favourites";
@@ -51,50 +36,9 @@ bool MadeByLoadOrSave(std::string_view table, const FieldDef& field) {
     return false;
 }
 
-const json::Value& Member(const json::Value& object, std::string_view key, const Place& place,
-                          std::size_t hint = 0) {
-    const json::Value* value = object.member(key, hint);
-    if (!value) Refuse(place, "missing");
-    return *value;
-}
-
-std::int64_t Integer(const json::Value& value, const Place& place, std::int64_t low,
-                     std::int64_t high) {
-    if (value.kind != json::Kind::Number) Refuse(place, "not a number");
-    std::int64_t number = 0;
-    const char* end = value.text.data() + value.text.size();
-    const auto [ptr, error] = std::from_chars(value.text.data(), end, number);
-    if (error == std::errc::result_out_of_range) Refuse(place, "out of range");
-    if (error != std::errc() || ptr != end) Refuse(place, "not an integer");
-    if (number < low || number > high)
-        Refuse(place, "out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")");
-    return number;
-}
-
-double Float(const json::Value& value, const Place& place) {
-    if (value.kind != json::Kind::Number) Refuse(place, "not a number");
-    double number = 0;
-    const char* end = value.text.data() + value.text.size();
-    const auto [ptr, error] = std::from_chars(value.text.data(), end, number);
-    if (error != std::errc() || ptr != end || !std::isfinite(number)) Refuse(place, "out of range");
-    return number;
-}
-
-// UTF-8 text as the core holds it; refused when Windows-1251 lacks a character or the field is
-// too short for it.
-std::string Text(const json::Value& value, const Place& place, int size) {
-    if (value.kind != json::Kind::String) Refuse(place, "not a string");
-    std::string cp1251 = text::Utf8ToCp1251(value.text);
-    // Every byte of Windows-1251 has its character, so only a lacking one fails to come back.
-    if (text::Cp1251ToUtf8(cp1251) != value.text) Refuse(place, "a character Windows-1251 lacks");
-    if (cp1251.size() > static_cast<std::size_t>(size))
-        Refuse(place, "longer than " + std::to_string(size) + " bytes");
-    return cp1251;
-}
-
 // A null is a field the load never set; the new row leaves it as its insert left it.
-void SetField(Table& table, FieldIndex field, const json::Value& value, const Place& place) {
-    if (value.kind == json::Kind::Null) return;
+void SetField(Table& table, FieldIndex field, const DumpValue& value, const Place& place) {
+    if (value.kind == Kind::Null) return;
     const FieldDef& def = table.fields()[static_cast<std::size_t>(field)];
     switch (def.type) {
         case FieldType::Integer:
@@ -103,7 +47,7 @@ void SetField(Table& table, FieldIndex field, const json::Value& value, const Pl
                                             std::numeric_limits<std::int32_t>::max())));
             break;
         case FieldType::Boolean:
-            if (value.kind != json::Kind::Boolean) Refuse(place, "not true or false");
+            if (value.kind != Kind::Boolean) Refuse(place, "not true or false");
             table.setBool(field, value.boolean);
             break;
         case FieldType::Float:
@@ -115,38 +59,8 @@ void SetField(Table& table, FieldIndex field, const json::Value& value, const Pl
     }
 }
 
-void FillRow(Table& table, std::string_view key, const json::Value& row,
-             const std::string& rowPlace) {
-    if (row.kind != json::Kind::Object) Refuse({rowPlace}, "not an object");
-    const auto& fields = table.fields();
-    table.append();
-    // The dump writes the stored fields in field order: member k is the k-th stored field.
-    std::size_t hint = 0;
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-        if (fields[f].kind != FieldKind::Stored) continue;
-        const std::size_t at = hint++;
-        if (MadeByLoadOrSave(key, fields[f])) continue;
-        const Place place{rowPlace, fields[f].name};
-        SetField(table, static_cast<FieldIndex>(f), Member(row, fields[f].name, place, at), place);
-    }
-    try {
-        table.post();
-    } catch (const channeldb::TableError& error) {
-        Refuse({rowPlace}, error.what());
-    }
-}
-
-// Row by row as the text is read, so the dump of a large file never stands in memory whole.
-void FillTable(Table& table, std::string_view key, json::Reader& reader) {
-    const std::string tablePlace(key);
-    if (reader.next() != json::Kind::Array) Refuse({tablePlace}, "not a list");
-    reader.beginArray();
-    for (std::size_t r = 0; reader.nextItem(); ++r)
-        FillRow(table, key, reader.value(), tablePlace + "[" + std::to_string(r) + "]");
-}
-
-void FillBlock(std::span<std::uint8_t> block, const json::Value& hex, const Place& place) {
-    if (hex.kind != json::Kind::String) Refuse(place, "not a string");
+void FillBlock(std::span<std::uint8_t> block, const DumpValue& hex, const Place& place) {
+    if (hex.kind != Kind::String) Refuse(place, "not a string");
     if (hex.text.size() != block.size() * 2)
         Refuse(place, "not " + std::to_string(block.size()) + " bytes of hex");
     for (std::size_t i = 0; i < block.size(); ++i) {
@@ -156,28 +70,157 @@ void FillBlock(std::span<std::uint8_t> block, const json::Value& hex, const Plac
     }
 }
 
-// Where each member of the dump goes; the favourite rows and names the dump does not know
-// are passed over.
+// The members of one row as they came; their storage is kept from row to row.
+class RowMembers {
+public:
+    void clear() { used_ = 0; }
+    DumpValue& add(const std::string& key) {
+        if (used_ == members_.size()) members_.emplace_back();
+        Member& member = members_[used_++];
+        member.key = key;
+        return member.value;
+    }
+    // The member named `key`; nullptr when there is none. `hint` is where the dump writer puts
+    // it, tried first.
+    const DumpValue* find(std::string_view key, std::size_t hint) const {
+        if (hint < used_ && members_[hint].key == key) return &members_[hint].value;
+        for (std::size_t i = 0; i < used_; ++i)
+            if (members_[i].key == key) return &members_[i].value;
+        return nullptr;
+    }
+
+private:
+    struct Member {
+        std::string key;
+        DumpValue value;
+    };
+    std::vector<Member> members_;
+    std::size_t used_ = 0;
+};
+
+void FillRow(Table& table, std::string_view key, const RowMembers& row,
+             const std::string& rowPlace) {
+    const auto& fields = table.fields();
+    table.append();
+    // The dump writes the stored fields in field order: member k is the k-th stored field.
+    std::size_t hint = 0;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (fields[f].kind != FieldKind::Stored) continue;
+        const std::size_t at = hint++;
+        if (MadeByLoadOrSave(key, fields[f])) continue;
+        const Place place{rowPlace, fields[f].name};
+        const DumpValue* value = row.find(fields[f].name, at);
+        if (!value) Refuse(place, "missing");
+        SetField(table, static_cast<FieldIndex>(f), *value, place);
+    }
+    try {
+        table.post();
+    } catch (const channeldb::TableError& error) {
+        Refuse({rowPlace}, error.what());
+    }
+}
+
+// Line and column, 1-based, of the byte at `offset`; columns count characters, not UTF-8
+// continuation bytes.
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The library's reason without its own numbering and position ("[json.exception...] parse
+// error at line 1, column 4: syntax error while parsing value - unexpected ']'; ...").
+std::string Reason(const std::string& what) {
+    std::string_view why = what;
+    if (const auto colon = why.find(": "); colon != std::string_view::npos)
+        why.remove_prefix(colon + 2);
+    if (const auto dash = why.find(" - "); dash != std::string_view::npos)
+        why.remove_prefix(dash + 3);
+    return std::string(why);
+}
+
+// The reader's events turned into rows, one row at a time, so that the dump of a large file
+// never stands in memory whole. Containers the dump does not know are passed over without
+// being kept. Every refusal throws.
 class DumpFiller {
 public:
-    explicit DumpFiller(editor::Document& document) : document_(document) {}
+    DumpFiller(editor::Document& document, std::string_view json)
+        : document_(document), json_(json) {}
 
-    void fill(json::Reader& reader) {
-        if (reader.next() != json::Kind::Object) Refuse({"the dump"}, "not an object");
+    void fill() {
         // As a load does: no history, no views, every table empty before the rows come.
         channeldb::JournalPause paused(document_.journal());
         editor::ViewsDetached detached(document_.db());
-        reader.beginObject();
-        for (std::string_view key; reader.nextMember(key);) {
-            if (!seen_.insert(std::string(key)).second) Refuse({key}, "twice");
-            fillMember(key, reader);
-        }
-        reader.end();
+        nlohmann::json::sax_parse(json_.data(), json_.data() + json_.size(), this);
         for (const std::string_view key : RequiredKeys())
             if (!seen_.contains(key)) Refuse({key}, "missing");
     }
 
+    // The reader's events.
+    bool null() {
+        value_.kind = Kind::Null;
+        return take();
+    }
+    bool boolean(bool value) {
+        value_.kind = Kind::Boolean;
+        value_.boolean = value;
+        return take();
+    }
+    bool number_integer(std::int64_t value) {
+        value_.kind = Kind::Integer;
+        value_.integer = value;
+        return take();
+    }
+    bool number_unsigned(std::uint64_t value) {
+        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return number_integer(static_cast<std::int64_t>(value));
+        return number_float(0, std::to_string(value));
+    }
+    bool number_float(double, const std::string& text) {
+        value_.kind = Kind::Number;
+        value_.text = text;
+        return take();
+    }
+    bool string(std::string& text) {
+        value_.kind = Kind::String;
+        value_.text = text;
+        return take();
+    }
+    bool binary(nlohmann::json::binary_t&) { return true; }  // JSON text has none
+    bool start_object(std::size_t) { return enter(true); }
+    bool start_array(std::size_t) { return enter(false); }
+    bool end_object() { return leave(); }
+    bool end_array() { return leave(); }
+    bool key(std::string& key) {
+        if (skipping_ > 0) return true;
+        if (depth_ == kMember) {
+            if (!seen_.insert(key).second) Refuse({key}, "twice");
+            member_ = key;
+        } else {
+            field_ = key;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::json::exception& error) {
+        // `position` counts the bytes read, the one that failed included.
+        const std::size_t failed = position > 0 ? position - 1 : 0;
+        throw DumpRefusal("not JSON at " + LineAndColumn(json_, failed) + ": " +
+                          Reason(error.what()));
+    }
+
 private:
+    // How deep the reader stands: before the dump, in its members, in a table's rows, in a
+    // row's fields.
+    enum Depth { kTop = 0, kMember = 1, kTableRow = 2, kRowField = 3 };
+
     static std::vector<std::string_view> RequiredKeys() {
         std::vector<std::string_view> keys{kSizeKey};
         keys.insert(keys.end(), kBlockKeys.begin(), kBlockKeys.end());
@@ -186,34 +229,97 @@ private:
         return keys;
     }
 
-    void fillMember(std::string_view key, json::Reader& reader) {
+    Table* tableNamed(std::string_view key) const {
+        const auto tables = document_.db().dataTables();
+        for (std::size_t t = 0; t < tables.size(); ++t)
+            if (key == kTableKeys[t] && key != kFavouritesKey) return tables[t];
+        return nullptr;
+    }
+
+    std::string rowPlace() const { return member_ + "[" + std::to_string(rowNumber_) + "]"; }
+
+    // A scalar just read: a field of the row, or a member of the dump taken at once.
+    bool take() {
+        if (skipping_ > 0) return true;
+        switch (depth_) {
+            case kTop:
+                Refuse({"the dump"}, "not an object");
+            case kMember:
+                takeMember();
+                break;
+            case kTableRow:
+                Refuse({rowPlace()}, "not an object");
+            default:
+                row_.add(field_) = value_;
+        }
+        return true;
+    }
+
+    void takeMember() {
         settingsfile::CRir& rir = document_.rir();
-        const Place place{key};
-        if (key == kSizeKey) {
+        const Place place{member_};
+        if (member_ == kSizeKey) {
             rir.LoadedSize = static_cast<std::uint32_t>(
-                Integer(reader.value(), place, 0, std::numeric_limits<std::uint32_t>::max()));
+                Integer(value_, place, 0, std::numeric_limits<std::uint32_t>::max()));
             return;
         }
         const std::array<std::span<std::uint8_t>, 3> blocks{rir.FavGroupBlock, rir.stores.KeptBlock,
                                                             rir.stores.KeptRecords};
         for (std::size_t b = 0; b < blocks.size(); ++b)
-            if (key == kBlockKeys[b]) return FillBlock(blocks[b], reader.value(), place);
-        const auto tables = document_.db().dataTables();
-        for (std::size_t t = 0; t < tables.size(); ++t)
-            if (key == kTableKeys[t] && key != kFavouritesKey)
-                return FillTable(*tables[t], key, reader);
-        reader.value();
+            if (member_ == kBlockKeys[b]) return FillBlock(blocks[b], value_, place);
+        if (tableNamed(member_)) Refuse(place, "not a list");
+    }
+
+    bool enter(bool object) {
+        if (skipping_ > 0) return ++skipping_, true;
+        switch (depth_) {
+            case kTop:
+                if (!object) Refuse({"the dump"}, "not an object");
+                break;
+            case kMember:
+                table_ = tableNamed(member_);
+                if (table_ && object) Refuse({member_}, "not a list");
+                if (!table_) return ++skipping_, true;
+                rowNumber_ = 0;
+                break;
+            case kTableRow:
+                if (!object) Refuse({rowPlace()}, "not an object");
+                row_.clear();
+                break;
+            default:  // a list or an object as a field's value
+                row_.add(field_).kind = Kind::Container;
+                return ++skipping_, true;
+        }
+        ++depth_;
+        return true;
+    }
+
+    bool leave() {
+        if (skipping_ > 0) return --skipping_, true;
+        if (--depth_ == kTableRow) {
+            FillRow(*table_, member_, row_, rowPlace());
+            ++rowNumber_;
+        }
+        return true;
     }
 
     editor::Document& document_;
+    std::string_view json_;
     std::set<std::string, std::less<>> seen_;
+    int depth_ = kTop;
+    int skipping_ = 0;    // containers entered that nothing takes
+    std::string member_;  // the dump's member being read
+    Table* table_ = nullptr;
+    std::size_t rowNumber_ = 0;
+    std::string field_;  // the row's member being read
+    RowMembers row_;
+    DumpValue value_;
 };
 
 }  // namespace
 
 void FillFromDump(editor::Document& document, std::string_view json) {
-    json::Reader reader(json);
-    DumpFiller(document).fill(reader);
+    DumpFiller(document, json).fill();
 }
 
 }  // namespace zalvon::cli

@@ -6,22 +6,15 @@
 // for itself (`N`, `NameIndex`, `CaSystem`, the transponders' `Used`, the favourite rows) is
 // not taken from the dump; `Code`s are kept.
 
-#include <stdexcept>
 #include <string_view>
 
+#include "cli/dump_values.h"
 #include "editor/document.h"
 
 namespace zalvon::cli {
 
-// A value of the dump that cannot go into the file; what() is "place: why", the place as
-// `services[12].SvcId`.
-class DumpRefusal : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// `document` must be fresh. Throws json::ParseError for text that is not JSON and DumpRefusal;
-// the document is then to be thrown away.
+// `document` must be fresh. Throws DumpRefusal: for text that is not JSON "not JSON at line L,
+// column C: why", else "place: why"; the document is then to be thrown away.
 void FillFromDump(editor::Document& document, std::string_view json);
 
 }  // namespace zalvon::cli
