@@ -1,9 +1,10 @@
 #pragma once
 
-// A side table indexed by a `Code`. A `Code` outside the slots (negative, or from a damaged
+// A side table indexed by a `Code`. A `Code` never written (negative, or from a damaged
 // file) reads as the empty value; a write beyond the last slot grows the table, so a row
 // added late in a long session still shows its name or frequency. The receiver's own tables
-// hold 1250 satellite names and 9000 frequencies; these start empty and grow as written.
+// hold 1250 satellite names and 9000 frequencies; these start empty and grow as written, a
+// far `Code` taking no more room than a near one (code_keyed_values.h).
 // Each write is recorded in the change journal when one is attached.
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "channeldb/change_journal.h"
+#include "channeldb/code_keyed_values.h"
 
 namespace zalvon::channeldb {
 
@@ -27,18 +29,16 @@ public:
 
     const T& at(std::int64_t code) const {
         static const T kNever{};
-        return code >= 0 && static_cast<std::size_t>(code) < slots_.size()
-                   ? slots_[static_cast<std::size_t>(code)]
-                   : kNever;
+        return code < 0 ? kNever : slots_.at(static_cast<std::size_t>(code));
     }
     void set(std::int64_t code, T value) {
         if (code < 0 || code > UINT32_MAX) return;
         const auto index = static_cast<std::size_t>(code);
         if (journal_ && journal_->recording()) record(index, value);
-        if (index >= slots_.size()) slots_.resize(index + 1);
-        slots_[index] = std::move(value);
+        slots_.put(index, std::move(value));
     }
-    std::size_t size() const { return slots_.size(); }
+    // The slots of the array; far codes are not counted.
+    std::size_t size() const { return slots_.arraySize(); }
 
     void setJournal(ChangeJournal* journal) {
         if (journal_ == journal) return;
@@ -55,11 +55,10 @@ public:
         std::memcpy(&header, data, sizeof header);
         const std::byte* before = data + sizeof header;
         const std::byte* after = before + header.sizeBefore;
-        const auto index = static_cast<std::size_t>(record.row);
-        if (index >= slots_.size()) slots_.resize(index + 1);
-        slots_[index] =
-            undoing ? fromImage(before, header.sizeBefore) : fromImage(after, header.sizeAfter);
-        slots_.resize(undoing ? header.slotsBefore : header.slotsAfter);
+        slots_.put(static_cast<std::size_t>(record.row), undoing
+                                                             ? fromImage(before, header.sizeBefore)
+                                                             : fromImage(after, header.sizeAfter));
+        slots_.resizeArray(undoing ? header.slotsBefore : header.slotsAfter);
     }
     void journalGone() override { journal_ = nullptr; }
 
@@ -91,7 +90,7 @@ private:
     void record(std::size_t index, const T& value) {
         const std::string_view before = image(at(static_cast<std::int64_t>(index)));
         const std::string_view after = image(value);
-        const Header header{slots_.size(), std::max(slots_.size(), index + 1),
+        const Header header{slots_.arraySize(), slots_.arraySizeWith(index),
                             static_cast<std::uint32_t>(before.size()),
                             static_cast<std::uint32_t>(after.size())};
         if (header.slotsBefore == header.slotsAfter && before == after) return;
@@ -103,7 +102,7 @@ private:
                          "Edit");
     }
 
-    std::vector<T> slots_;
+    CodeKeyedValues<T> slots_;
     ChangeJournal* journal_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // numbers shown in the window.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "channeldb/channel_tables.h"
@@ -41,9 +42,11 @@ static_assert(TpField::Code == kCodeField && TpField::N == kNumberField);
 static_assert(SvcField::Code == kCodeField && SvcField::N == kNumberField);
 static_assert(GroupField::Code == kCodeField && GroupField::N == kNumberField);
 
-// A new row is numbered one past the `Code` the table drew for it.
+// A new row is numbered one past the `Code` the table drew for it. The last `Code` a field
+// holds keeps its own number rather than overflowing; the writers number every row again.
 std::int32_t numberNewRow(Table& table) {
-    const std::int32_t number = table.asInt(kCodeField) + 1;
+    const std::int32_t code = table.asInt(kCodeField);
+    const std::int32_t number = code < std::numeric_limits<std::int32_t>::max() ? code + 1 : code;
     table.setInt(kNumberField, number);
     return number;
 }

@@ -1,6 +1,7 @@
 // rirtool: the settings-file core on the command line.
 
 #include <iostream>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +24,10 @@ constexpr Command kCommands[] = {
     {"info", zalvon::cli::RunInfo,
      "info FILE [--duplicates] size, accepted or refused, rows per table (and services that "
      "share SvcId on a transponder)"},
-    {"resave", zalvon::cli::RunResave, "resave IN [IN ...] OUT  open each IN in turn, save as OUT"},
+    {"resave", zalvon::cli::RunResave,
+     "resave IN [IN ...] OUT [--allow-skipped]\n"
+     "                          open each IN in turn, save as OUT (over an IN read with skipped\n"
+     "                          chunks only with --allow-skipped)"},
     {"dump", zalvon::cli::RunDump,
      "dump FILE               everything a load fills and a save writes, as JSON"},
     {"build", zalvon::cli::RunBuild,
@@ -37,7 +41,8 @@ constexpr Command kCommands[] = {
     {"demo", zalvon::cli::RunDemo,
      "demo [--large] OUT      write a settings file with demo content (large: 20,000 services)"},
     {"edit", zalvon::cli::RunEdit,
-     "edit IN -o OUT [SCRIPT] run an edit script (stdin without SCRIPT or with -) on IN, save as "
+     "edit IN -o OUT [SCRIPT] [--allow-skipped]\n"
+     "                          run an edit script (stdin without SCRIPT or with -) on IN, save as "
      "OUT"},
 };
 
@@ -54,7 +59,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments = zalvon::cli::Utf8Arguments(argc, argv);
     if (arguments.empty()) return Usage();
     const std::span<const std::string> args = std::span(arguments).subspan(1);
-    for (const auto& command : kCommands)
-        if (command.name == arguments.front()) return command.run(args);
+    for (const auto& command : kCommands) {
+        if (command.name != arguments.front()) continue;
+        // Memory runs out for a file or a dump too large for this machine; that is a refusal
+        // like any other, never an abort. A save writes its file only once the file is whole.
+        try {
+            return command.run(args);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "rirtool: " << command.name
+                      << ": not enough memory to finish; no file was written\n";
+            return zalvon::cli::kExitFailed;
+        }
+    }
     return Usage();
 }

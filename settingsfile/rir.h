@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/code_keyed_values.h"
 #include "settingsfile/load_result.h"
 
 namespace zalvon::settingsfile {
@@ -24,25 +25,21 @@ inline constexpr std::size_t kKeptRecordSize = 20;
 // What the editor shows for a refused file, with its leading blank.
 inline constexpr const char* kRirErrorMessage = " Error";
 
-// Maps indexed by a `Code` or a record index. A `Code` outside the map reads as 0 and a write
-// there grows the map, so no index ever reaches outside it. The receiver's maps hold 1250
-// satellites and 9000 transponders; these start empty and grow as written.
+// Maps indexed by a `Code` or a record index. An index never written reads as 0, so no index
+// ever reaches outside the map. The receiver's maps hold 1250 satellites and 9000
+// transponders; these start empty and grow as written, a far index taking no more room than
+// a near one.
 class IndexMap {
 public:
     std::uint32_t at(std::int64_t index) const {
-        return index >= 0 && static_cast<std::size_t>(index) < entries_.size()
-                   ? entries_[static_cast<std::size_t>(index)]
-                   : 0;
+        return index >= 0 ? entries_.at(static_cast<std::size_t>(index)) : 0;
     }
     void set(std::int64_t index, std::uint32_t value) {
-        if (index < 0) return;
-        const auto i = static_cast<std::size_t>(index);
-        if (i >= entries_.size()) entries_.resize(i + 1, 0);
-        entries_[i] = value;
+        if (index >= 0) entries_.put(static_cast<std::size_t>(index), value);
     }
 
 private:
-    std::vector<std::uint32_t> entries_;
+    channeldb::CodeKeyedValues<std::uint32_t> entries_;
 };
 
 // Stores that live for the whole run; neither Reset nor a load or save clears them.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -216,6 +217,106 @@ TEST_F(JournalTest, StateIdComesBackWithUndoAndIsNewAfterADifferentStep) {
     journal.clear();
     EXPECT_FALSE(journal.canUndo());
     EXPECT_NE(journal.stateId(), opened) << "a cleared history is a state of its own";
+}
+
+// A `Code` far beyond any the receiver draws, and the last one a field holds: the side tables
+// keep its name and frequency without growing to it, a later row is numbered without
+// overflowing, and undo and redo come back exactly.
+TEST_F(JournalTest, FarCodesTakeNoRoomAndUndoExactly) {
+    const std::string before = picture(db);
+    const std::size_t names = db.SatNameByCode.size(), frequencies = db.TpFreqByCode.size();
+    for (const std::int32_t code : {1000000, 2147483647}) {
+        db.SatelliteTable.append();
+        db.SatelliteTable.setInt(SatField::Code, code);
+        db.SatelliteTable.setText(SatField::Name, "Far " + std::to_string(code));
+        db.SatelliteTable.post();
+        db.TrTable.append();
+        db.TrTable.setInt(TpField::Code, code);
+        db.TrTable.setInt(TpField::SatIdx, code);
+        db.TrTable.setInt(TpField::Freq, 12000);
+        db.TrTable.post();
+        EXPECT_EQ(db.TrTable.asText(TpField::SatName), "Far " + std::to_string(code));
+    }
+    // The next row draws the last `Code` again; its number does not go past it.
+    db.SatelliteTable.append();
+    EXPECT_EQ(db.SatelliteTable.asInt(SatField::N), 2147483647);
+    db.SatelliteTable.cancel();
+    EXPECT_EQ(db.SatNameByCode.size(), names);
+    EXPECT_EQ(db.TpFreqByCode.size(), frequencies);
+    const std::string after = picture(db);
+    while (journal.canUndo()) journal.undo();
+    EXPECT_EQ(picture(db), before);
+    EXPECT_EQ(db.SatNameByCode.at(1000000), "");
+    EXPECT_EQ(db.TpFreqByCode.at(2147483647), 0);
+    while (journal.canRedo()) journal.redo();
+    EXPECT_EQ(picture(db), after);
+    EXPECT_EQ(db.SatNameByCode.at(2147483647), "Far 2147483647");
+    EXPECT_EQ(db.TpFreqByCode.at(1000000), 12000);
+}
+
+// A journal bounded to a few steps or bytes drops its oldest steps. Undoing everything then
+// ends in the state after the last dropped step, and the state before them, a save point
+// perhaps, never comes back.
+class BoundedJournalTest : public JournalTest {
+protected:
+    void bound(HistoryLimits limits) {
+        bounded.emplace(limits);
+        db.setJournal(&*bounded);
+    }
+
+    // Renames one service in a step of its own; gives the picture and the state after it.
+    std::pair<std::string, std::uint64_t> rename(int k) {
+        {
+            JournalStep step(*bounded, "Rename");
+            locateService(db, 4);
+            db.ServiceTable.setText(SvcField::Name, "Renamed " + std::to_string(k));
+            db.ServiceTable.post();
+        }
+        return {picture(db), bounded->stateId()};
+    }
+
+    void expectUndoneTo(int kept, const std::pair<std::string, std::uint64_t>& oldestKept,
+                        std::uint64_t opened) {
+        int undone = 0;
+        for (; bounded->canUndo(); ++undone) bounded->undo();
+        EXPECT_EQ(undone, kept);
+        EXPECT_EQ(picture(db), oldestKept.first);
+        EXPECT_EQ(bounded->stateId(), oldestKept.second);
+        EXPECT_NE(bounded->stateId(), opened);
+    }
+
+    std::optional<ChangeJournal> bounded;
+};
+
+TEST_F(BoundedJournalTest, KeepsTheNewestStepsUpToTheirNumber) {
+    bound({.steps = 3});
+    const std::uint64_t opened = bounded->stateId();
+    std::vector<std::pair<std::string, std::uint64_t>> states;
+    for (int k = 0; k < 5; ++k) states.push_back(rename(k));
+    expectUndoneTo(3, states[1], opened);
+    while (bounded->canRedo()) bounded->redo();
+    EXPECT_EQ(picture(db), states[4].first);
+}
+
+TEST_F(BoundedJournalTest, KeepsTheNewestStepsUpToTheirBytes) {
+    bound({});
+    rename(0);
+    const std::size_t oneStep = bounded->heldBytes();
+    bound({.bytes = oneStep * 5 / 2});
+    const std::uint64_t opened = bounded->stateId();
+    std::vector<std::pair<std::string, std::uint64_t>> states;
+    for (int k = 0; k < 4; ++k) states.push_back(rename(k + 1));
+    EXPECT_LE(bounded->heldBytes(), oneStep * 5 / 2);
+    expectUndoneTo(2, states[1], opened);
+}
+
+TEST_F(BoundedJournalTest, AStepBeyondTheBytesIsNotKept) {
+    bound({.bytes = 16});
+    const std::uint64_t opened = bounded->stateId();
+    const auto renamed = rename(0);
+    EXPECT_FALSE(bounded->canUndo());
+    EXPECT_EQ(bounded->stateId(), renamed.second);
+    EXPECT_NE(bounded->stateId(), opened);
 }
 
 TEST_F(JournalTest, NothingIsRecordedWhilePaused) {

@@ -173,13 +173,20 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"text that is not JSON", nullptr, 0, "\"lnbs\": [", "\"lnbs\": [}",
-     "not JSON at line 13, column 12: expected a value"},
+     "not JSON at line 13, column 12: unexpected '}'; expected '[', '{', or a literal"},
     {"text cut short", nullptr, 0, "  \"lnbs\": [\n    {\"Co", nullptr,
-     "not JSON at line 14, column 9: the text ends inside a string"},
+     "not JSON at line 14, column 9: invalid string: missing closing quote; last read: '\"Co'; "
+     "expected string literal"},
     {"a missing field", "services", 12,
      "\"SvcId\": ", "\"SvcIx\": ", "services[12].SvcId: missing"},
     {"a text for a number", "services", 12,
      "\"SvcId\": ", "\"SvcId\": \"1\", \"x\": ", "services[12].SvcId: not a number"},
+    {"a list for a number", "services", 12,
+     "\"SvcId\": ", "\"SvcId\": [1, {\"a\": [2]}], \"x\": ", "services[12].SvcId: not a number"},
+    {"an integer beyond 64 bits", "services", 12,
+     "\"SvcId\": ", "\"SvcId\": 99999999999999999999, \"x\": ", "services[12].SvcId: out of range"},
+    {"a table that is no list", nullptr, 0, "\"lnbs\": [", "\"lnbs\": {}, \"x\": [",
+     "lnbs: not a list"},
     {"a fraction for an integer", "services", 12,
      "\"SvcId\": ", "\"SvcId\": 0.5, \"x\": ", "services[12].SvcId: not an integer"},
     {"an integer beyond 32 bits", "services", 12, "\"SvcId\": ", "\"SvcId\": 4294967296, \"x\": ",
@@ -229,6 +236,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildRefusalTest, ::testing::ValuesIn(kRefusals)
                          [](const auto& info) {
                              return settingsfile::testing::ParamName(info.param.what);
                          });
+
+// The last `Code` a field holds, in any table: a dump takes it without numbering past it, and
+// without a table indexed by it growing to gigabytes; the save numbers the rows afresh.
+class FarCodeTest : public BuildTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FarCodeTest, IsKeptInLittleMemory) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    std::string json = Dump(File("demo.rir"));
+    const std::size_t at = json.find("{\"Code\": 0,", RowLine(json, GetParam(), 0));
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, 11, "{\"Code\": 2147483647,");
+    WriteText(File("dump.json"), json);
+    const ToolRun run =
+        RirtoolInLittleMemory({"build", File("dump.json"), "-o", File("built.rir")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Rirtool({"info", File("built.rir")}).exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, FarCodeTest,
+                         ::testing::Values("satellites", "lnbs", "transponders", "services",
+                                           "fav_groups"));
 
 TEST_F(BuildTest, WrongUsageExitsWith2) {
     for (const std::vector<std::string>& args :
