@@ -13,7 +13,7 @@ bool Attempt(const std::string& file, const std::function<void()>& work) {
     try {
         work();
         return true;
-    } catch (const editor::BackupFailed& error) {
+    } catch (const editor::SaveFailed& error) {
         ReportFailure(file, error.what());
     } catch (const std::system_error& error) {
         ReportFailure(file, error.code().message());

@@ -216,15 +216,18 @@ settingsfile::LoadResult Document::open(const std::string& path) {
 }
 
 // The first save over a file keeps the file as it was, so that a bad save can be undone by
-// hand; a backup that cannot be written stops the save.
-void Document::backUpBeforeReplacing(const std::string& path) {
-    if (parts_->backedUp.contains(path)) return;
+// hand; a backup that cannot be written stops the save. True when the backup was written now.
+bool Document::backUpBeforeReplacing(const std::string& path) {
+    if (parts_->backedUp.contains(path)) return false;
     try {
-        if (settingsfile::BackUpFile(path)) parts_->backedUp.insert(path);
+        if (!settingsfile::BackUpFile(path)) return false;
     } catch (const std::system_error& error) {
-        throw BackupFailed(error.code(), "The backup " + path + ".bak could not be written, so " +
-                                             path + " was not saved");
+        throw BackupFailed(error.code(), "The backup " + settingsfile::LinkTarget(path) +
+                                             ".bak could not be written, so " + path +
+                                             " was not saved");
     }
+    parts_->backedUp.insert(path);
+    return true;
 }
 
 bool Document::writeTo(const std::string& path) {
@@ -236,9 +239,15 @@ bool Document::writeTo(const std::string& path) {
     channeldb::JournalPause paused(p.journal);
     p.db.ClearAllFilters();
     ViewsDetached detached(p.db);
-    backUpBeforeReplacing(path);
+    const bool backedUp = backUpBeforeReplacing(path);
     p.rir.Reset();
-    return p.rir.SaveFile(path) == settingsfile::kRirOk;
+    try {
+        return p.rir.SaveFile(path) == settingsfile::kRirOk;
+    } catch (const std::system_error& error) {
+        const std::string backup =
+            backedUp ? " (its backup " + settingsfile::LinkTarget(path) + ".bak was written)" : "";
+        throw SaveFailed(error.code(), path + " was not saved" + backup);
+    }
 }
 
 bool Document::save() {

@@ -33,11 +33,17 @@ namespace zalvon::editor {
 
 class ViewFilters;
 
-// A save stopped before it began because the file could not first be copied to its backup;
-// the file is as it was. what() names both files and the system's reason.
-class BackupFailed : public std::system_error {
+// A save that did not write its file; the file is as it was. what() names the file, says that
+// it was not saved (and whether its backup was written) and gives the system's reason.
+class SaveFailed : public std::system_error {
 public:
     using std::system_error::system_error;
+};
+
+// A save stopped before it began because the file could not first be copied to its backup.
+class BackupFailed : public SaveFailed {
+public:
+    using SaveFailed::SaveFailed;
 };
 
 class Document {
@@ -156,7 +162,7 @@ private:
                           channeldb::FieldIndex field, const channeldb::FieldValue& value);
     void refuseUnstorableInSelection(channeldb::Table& table, channeldb::FieldIndex field,
                                      const channeldb::FieldValue& value);
-    void backUpBeforeReplacing(const std::string& path);
+    bool backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
     void recomposeFilters();
     void changed();

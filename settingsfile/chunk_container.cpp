@@ -129,11 +129,17 @@ void ChunkWalk::ReadBody(const ChunkHeader& header, std::span<const std::uint8_t
     // A kind the editor does not know is passed over, and a save does not write it again.
     if (reader == nullptr) return Skip(header.Tag, skip_reasons::kNotKept);
     bool accepted = false;
+    // A table error ends the load; the rows posted before stay, but a row the reader had not
+    // posted yet would otherwise be posted, and fail again, by the next save.
     try {
         accepted = reader(rir_, ChunkView{header.Tag, body});
+    } catch (const channeldb::TableError& error) {
+        CancelUnpostedRows(rir_.db());
+        // The table's own words do not say which chunk holds the damage.
+        throw channeldb::TableError("the file was not opened: chunk " + TagText(header.Tag) + ' ' +
+                                    ChunkWhat(header.Tag) + " repeats rows already read (" +
+                                    error.what() + ')');
     } catch (...) {
-        // A table error ends the load; the rows posted before stay, but a row the reader had
-        // not posted yet would otherwise be posted, and fail again, by the next save.
         CancelUnpostedRows(rir_.db());
         throw;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <system_error>
 #include <vector>
 
@@ -34,12 +35,15 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 }
 
 bool BackUpFile(const std::string& path) {
-    if (NothingAt(path)) return false;
+    // A folder is no file to keep: the save itself then fails on it and says so.
+    std::error_code error;
+    const std::filesystem::path native(std::u8string(path.begin(), path.end()));
+    if (NothingAt(path) || std::filesystem::is_directory(native, error)) return false;
     InputFile original(path);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(original.length()));
     if (original.readAll(bytes) != bytes.size())
         throw std::system_error(std::make_error_code(std::errc::io_error), path);
-    WriteFileAtomically(path + ".bak", bytes, 0);
+    WriteFileAtomically(LinkTarget(path) + ".bak", bytes, 0);
     return true;
 }
 

@@ -29,8 +29,10 @@ private:
 };
 
 // A new file in the folder of `target` that takes the target's place once it is complete.
-// Until then, going away removes it again. Every failure throws std::system_error naming
-// the target.
+// Until then, going away removes it again. A `target` that is a symbolic link stays one: the
+// file it leads to is replaced. Temporary files an earlier replacement of the same target
+// left when it was killed are removed. Every failure throws std::system_error naming the
+// target.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const std::string& target);
@@ -53,6 +55,10 @@ private:
     std::uint64_t size_ = 0;
     bool replaced_ = false;
 };
+
+// The file a save of `path` writes: the end of its chain of symbolic links (on Windows, the
+// path itself). A link to a missing file leads to where that file would be.
+std::string LinkTarget(const std::string& path);
 
 // Every write of WriteFileAtomically passes through the current writer: the plain one,
 // unless a test has put in one that fails part-way, as a full disk does.
@@ -86,8 +92,9 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
 // counts as something there, so that opening it reports the failure.
 bool NothingAt(const std::string& path);
 
-// Copies the file at `path`, as it is, to `path` + ".bak", replacing an older backup the same
-// atomic way; the original is only read, never renamed. False when there is no file at `path`.
+// Copies the file at `path`, as it is, to its LinkTarget + ".bak", replacing an older backup the
+// same atomic way; the original is only read, never renamed. False when there is no file at `path`
+// or a folder.
 // Throws std::system_error when the file cannot be read or the backup cannot be written.
 bool BackUpFile(const std::string& path);
 

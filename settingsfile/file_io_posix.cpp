@@ -1,12 +1,18 @@
 // Files through POSIX descriptors: the replacement is renamed over the target, which the
 // system does in one step, and the folder is synced so the rename itself survives a crash.
+// A replacement holds a lock on its temporary file while it lives; the system drops the lock
+// of a killed process, so a temporary nobody holds is one a killed save left.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "settingsfile/file_io.h"
@@ -26,6 +32,48 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A temporary file is the target's name, this mark and six letters or digits of mkostemp.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + kTemporaryMark.size() + kTemporaryLetters ||
+        !name.starts_with(target) ||
+        name.substr(target.size(), kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    for (const char c : name.substr(name.size() - kTemporaryLetters))
+        if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z'))
+            return false;
+    return true;
+}
+
+// Removes the temporary files of `target` that no living replacement holds. Removing them is
+// tidying up: a folder that cannot be read or a file that cannot go is no error.
+void RemoveAbandonedTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target), name = NameOf(target);
+    DIR* entries = opendir(folder.c_str());
+    if (!entries) return;
+    while (const dirent* entry = readdir(entries)) {
+        if (!IsTemporaryOf(entry->d_name, name)) continue;
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(fd);
+    }
+    closedir(entries);
+}
+
+// Links lead on at most this many times, as the system's own path lookup allows.
+constexpr int kMostLinks = 40;
+
 // A new file gets the mode a plain create would give it; a replaced file keeps its own.
 mode_t ModeFor(const std::string& path) {
     struct stat existing {};
@@ -43,6 +91,19 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+std::string LinkTarget(const std::string& path) {
+    std::string target = path;
+    for (int i = 0; i < kMostLinks; ++i) {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+        std::error_code error;
+        const std::string next = std::filesystem::read_symlink(target, error).string();
+        if (error || next.empty()) return target;
+        target = next.front() == '/' ? next : FolderOf(target) + "/" + next;
+    }
+    return target;  // a loop of links: the rename then reports it
+}
 
 bool NothingAt(const std::string& path) {
     struct stat status {};
@@ -80,10 +141,12 @@ std::size_t InputFile::readAll(std::span<std::uint8_t> into) {
 }
 
 ReplacementFile::ReplacementFile(const std::string& target)
-    : target_(target), path_(target + ".XXXXXX") {
+    : target_(LinkTarget(target)),
+      path_(target_ + std::string(kTemporaryMark) + std::string(kTemporaryLetters, 'X')) {
     const int fd = mkostemp(path_.data(), O_CLOEXEC);
     if (fd < 0) ThrowSystemError(errno, target_);
     file_ = fd;
+    flock(fd, LOCK_EX);  // held until the descriptor closes; see above
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -112,6 +175,7 @@ void ReplacementFile::replaceTarget() {
     if (rename(path_.c_str(), target_.c_str()) != 0) ThrowSystemError(errno, target_);
     replaced_ = true;
     SyncFolder(FolderOf(target_));
+    RemoveAbandonedTemporaries(target_);
 }
 
 }  // namespace zalvon::settingsfile

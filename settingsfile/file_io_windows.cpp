@@ -38,6 +38,9 @@ bool IsExistingFile(const std::wstring& path) {
 
 }  // namespace
 
+// Links on Windows need rights few users have; a save writes the path it is given.
+std::string LinkTarget(const std::string& path) { return path; }
+
 bool NothingAt(const std::string& path) {
     if (GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
     const DWORD error = GetLastError();

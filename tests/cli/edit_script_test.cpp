@@ -576,7 +576,7 @@ TEST_F(EditScriptTest, WrongUsageExitsWith2) {
                                                {"edit", in, "--output", out}}) {
         const ToolRun run = Rirtool(args);
         EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
-        EXPECT_EQ(run.err, "usage: rirtool edit IN -o OUT [SCRIPT]\n");
+        EXPECT_EQ(run.err, "usage: rirtool edit IN -o OUT [SCRIPT] [--allow-skipped]\n");
         EXPECT_FALSE(std::filesystem::exists(out));
     }
 }

@@ -62,10 +62,13 @@ public:
     // As Rirtool, with rirtool's address space capped to `megabytes` where kMemoryCapped.
     ToolRun RirtoolInLittleMemory(const std::vector<std::string>& args, int megabytes = 1024) {
         if (!kMemoryCapped) return Rirtool(args);
-        std::vector<std::string> capped{"--as=" + std::to_string(std::int64_t{megabytes} << 20),
-                                        RIRTOOL_PATH};
-        capped.insert(capped.end(), args.begin(), args.end());
-        return Run("/usr/bin/prlimit", capped, "");
+        return RirtoolUnder("--as=" + std::to_string(std::int64_t{megabytes} << 20), args);
+    }
+    // As Rirtool, under a limit that POSIX's prlimit sets, such as "--fsize=1000".
+    ToolRun RirtoolUnder(const std::string& limit, const std::vector<std::string>& args) {
+        std::vector<std::string> limited{limit, RIRTOOL_PATH};
+        limited.insert(limited.end(), args.begin(), args.end());
+        return Run("/usr/bin/prlimit", limited, "");
     }
     std::string File(const std::string& name) const { return folder.file(name); }
 

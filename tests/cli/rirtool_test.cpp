@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -247,6 +248,118 @@ TEST_F(RirtoolTest, ResaveWithARefusedOrUnwritableFileWritesNothing) {
     ExpectOneLineOfFailure(Rirtool({"resave", File("a.rir"), File("zeros.rir"), File("out.rir")}));
     EXPECT_FALSE(std::filesystem::exists(File("out.rir")));
     ExpectOneLineOfFailure(Rirtool({"resave", File("a.rir"), File("no-such-folder/out.rir")}));
+}
+
+// A file read with chunks passed over: each is listed on stderr and the success line counts
+// them; the file read is not written over, its lists lost in part, unless the user allows it.
+TEST_F(RirtoolTest, SavingAFileReadWithSkippedChunksListsThemAndSparesTheFileRead) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    Bytes bytes = settingsfile::testing::ReadBytes(File("demo.rir"));
+    bytes.resize(20000);
+    const std::string cut = File("cut.rir"), out = File("out.rir");
+    settingsfile::testing::WriteBytes(cut, bytes);
+    struct Case {
+        std::vector<std::string> args;
+        bool saved;
+        std::string saves;  // the file a success writes
+    };
+    const Case cases[] = {
+        {{"resave", cut, cut}, false, cut},
+        {{"edit", cut, "-o", cut}, false, cut},
+        {{"resave", cut, out}, true, out},
+        {{"edit", cut, "-o", out}, true, out},
+        {{"resave", cut, cut, "--allow-skipped"}, true, cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::filesystem::remove(out);
+        const ToolRun run = Rirtool(c.args);
+        const std::vector<std::string> err = Lines(run.err);
+        ASSERT_GE(err.size(), 7u) << run.err;
+        EXPECT_EQ(err[0], "Skipped: 0xFD030100 TV services (past the end of the file)");
+        EXPECT_EQ(
+            std::count_if(err.begin(), err.end(),
+                          [](const std::string& line) { return line.starts_with("Skipped: "); }),
+            7);
+        if (c.saved) {
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(run.out, c.saves + ": saved (7 chunks skipped)\n");
+            EXPECT_EQ(err.size(), 7u);
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(err.back(), "rirtool: " + cut +
+                                      ": was not saved: it was read with skipped chunks, whose "
+                                      "lists a save over it would lose for good (--allow-skipped "
+                                      "saves anyway)");
+            EXPECT_EQ(settingsfile::testing::ReadBytes(cut), bytes);
+            EXPECT_FALSE(std::filesystem::exists(cut + ".bak"));
+        }
+    }
+    EXPECT_EQ(settingsfile::testing::ReadBytes(cut + ".bak"), bytes);
+}
+
+// Each message names the file, what was not done and why.
+TEST_F(RirtoolTest, AFailureSaysWhichFileWasNotSavedOrOpenedAndWhy) {
+    using namespace settingsfile::testing;
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+
+    std::filesystem::create_directory(File("folder.rir"));
+    const ToolRun folder = Rirtool({"resave", File("demo.rir"), File("folder.rir")});
+    EXPECT_EQ(folder.exitCode, 1);
+    EXPECT_EQ(folder.err.find("rirtool: " + File("folder.rir") + ": " + File("folder.rir") +
+                              " was not saved: "),
+              0u)
+        << folder.err;
+    EXPECT_EQ(folder.err.find(".bak"), std::string::npos) << folder.err;
+
+    std::vector<ChunkSpec> chunks = ChunkList(ReadBytes(File("demo.rir")));
+    const auto satellites = std::find_if(chunks.begin(), chunks.end(), [](const ChunkSpec& chunk) {
+        return chunk.tag == 0xFD030200;
+    });
+    ASSERT_NE(satellites, chunks.end());
+    chunks.push_back(ChunkSpec(*satellites));
+    WriteBytes(File("twice.rir"), BuildImage(chunks).bytes);
+    const ToolRun twice = Rirtool({"resave", File("twice.rir"), File("out.rir")});
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_EQ(twice.err, "rirtool: " + File("twice.rir") +
+                             ": the file was not opened: chunk 0xFD030200 satellites repeats rows "
+                             "already read (Duplicate index value. Operation aborted.)\n");
+    EXPECT_FALSE(std::filesystem::exists(File("out.rir")));
+}
+
+#ifndef _WIN32
+// The backup of a small file fits under the size limit, the file saved over it does not.
+TEST_F(RirtoolTest, ASaveThatFailsAfterItsBackupSaysSo) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    const std::string small(500, 'x');
+    WriteText(File("small.rir"), small);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);  // as the started program's too
+    const ToolRun run =
+        RirtoolUnder("--fsize=1000", {"resave", File("demo.rir"), File("small.rir")});
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(
+        run.err.find("rirtool: " + File("small.rir") + ": " + File("small.rir") +
+                     " was not saved (its backup " + File("small.rir") + ".bak was written): "),
+        0u)
+        << run.err;
+    EXPECT_EQ(ReadText(File("small.rir")), small);
+    EXPECT_EQ(ReadText(File("small.rir.bak")), small);
+}
+#endif
+
+TEST_F(RirtoolTest, RunningOutOfMemoryIsAMessageAndWritesNothing) {
+    if (!kMemoryCapped) GTEST_SKIP() << "no memory cap here";
+    ASSERT_EQ(Rirtool({"demo", "--large", File("large.rir")}).exitCode, 0);
+    const ToolRun dump = Rirtool({"dump", File("large.rir")});
+    ASSERT_EQ(dump.exitCode, 0);
+    WriteText(File("large.json"), dump.out);
+    const ToolRun run =
+        RirtoolInLittleMemory({"build", File("large.json"), "-o", File("built.rir")}, 20);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "rirtool: build: not enough memory to finish; no file was written\n");
+    EXPECT_FALSE(std::filesystem::exists(File("built.rir")));
 }
 
 }  // namespace
