@@ -27,7 +27,7 @@ struct ChangeJournal::Step {
     }
 };
 
-ChangeJournal::ChangeJournal() = default;
+ChangeJournal::ChangeJournal(HistoryLimits limits) : limits_(limits) {}
 
 ChangeJournal::~ChangeJournal() {
     for (JournalTarget* target : targets_) target->journalGone();
@@ -82,6 +82,18 @@ void ChangeJournal::closeStep() {
     step->bytes.shrink_to_fit();
     undo_.push_back(std::move(*step));
     redo_.clear();
+    dropOldestBeyondLimits();
+}
+
+void ChangeJournal::dropOldestBeyondLimits() {
+    std::size_t held = heldBytes();
+    while (!undo_.empty() && (undo_.size() > limits_.steps || held > limits_.bytes)) {
+        held -= undo_.front().heldBytes();
+        // Undoing everything now ends in the state after the dropped step; the state before
+        // it, a save point perhaps, is never reached again.
+        baseId_ = undo_.front().id;
+        undo_.pop_front();
+    }
 }
 
 void ChangeJournal::beginStep(std::string_view name) {
@@ -145,7 +157,7 @@ std::size_t ChangeJournal::undoStepBytes() const {
 void ChangeJournal::undo() { replayLast(undo_, redo_, true); }
 void ChangeJournal::redo() { replayLast(redo_, undo_, false); }
 
-void ChangeJournal::replayLast(std::vector<Step>& from, std::vector<Step>& to, bool undoing) {
+void ChangeJournal::replayLast(std::deque<Step>& from, std::deque<Step>& to, bool undoing) {
     if (depth_ > 0) return;
     // A row still being typed is a change of its own: the first to be undone, and the end of
     // what could be redone.

@@ -10,9 +10,13 @@
 // saving a file) nothing is recorded; the writers' renumbering of `N` and `NameIndex` then
 // stays what it is across later undo and redo, because an edit is undone and redone field by
 // field, touching only the fields the action itself changed.
+//
+// The history is bounded: past its limits the oldest steps are dropped. The state they led
+// away from can then no longer come back, so it is never taken for the current one.
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +35,15 @@ struct JournalParticipant {
     virtual void restore(std::string_view image) = 0;
 };
 
+// How much history a journal holds, whichever limit comes first.
+struct HistoryLimits {
+    std::size_t steps = 1000;
+    std::size_t bytes = std::size_t{256} << 20;
+};
+
 class ChangeJournal {
 public:
-    ChangeJournal();
+    explicit ChangeJournal(HistoryLimits limits = {});
     ~ChangeJournal();
     ChangeJournal(const ChangeJournal&) = delete;
     ChangeJournal& operator=(const ChangeJournal&) = delete;
@@ -100,15 +110,17 @@ private:
     void openStep(std::string_view name);
     void closeStep();
     std::vector<TargetState> positions() const;
-    void replayLast(std::vector<Step>& from, std::vector<Step>& to, bool undoing);
+    void replayLast(std::deque<Step>& from, std::deque<Step>& to, bool undoing);
+    void dropOldestBeyondLimits();
     void replay(Step& step, bool undoing);
     void replayRecords(Step& step, bool undoing, std::size_t& done);
     void restoreOutside(const Step& step, bool undoing);
 
     std::vector<JournalTarget*> targets_;
     std::vector<JournalParticipant*> participants_;
-    std::vector<Step> undo_;
-    std::vector<Step> redo_;
+    HistoryLimits limits_;
+    std::deque<Step> undo_;
+    std::deque<Step> redo_;
     std::unique_ptr<Step> open_;  // the step being recorded
     int depth_ = 0;
     int pauseDepth_ = 0;
