@@ -113,14 +113,16 @@ void TfrmMain::connectToolbar() {
     connect(toolbar_.TBXSubmenuItem3, &QMenu::aboutToShow, this, &TfrmMain::rebuildDriveMenu);
     connect(toolbar_.TBXItem3, &QAction::triggered, this, &TfrmMain::TBXItem3Click);
     connect(toolbar_.TBXItem9, &QAction::triggered, this, &TfrmMain::TBXItem9Click);
-    for (const auto& [item, html] :
+    for (const auto& item :
          {std::pair{toolbar_.exportCsvItem, false}, std::pair{toolbar_.exportHtmlItem, true}})
-        connect(item, &QAction::triggered, this,
-                [this, context, html] { ExportShownList(context, this, activePage(), html); });
-    for (const auto& [item, preview] :
+        connect(item.first, &QAction::triggered, this, [this, context, html = item.second] {
+            ExportShownList(context, this, activePage(), html);
+        });
+    for (const auto& item :
          {std::pair{toolbar_.printItem, false}, std::pair{toolbar_.printPreviewItem, true}})
-        connect(item, &QAction::triggered, this,
-                [this, context, preview] { PrintShownList(context, this, activePage(), preview); });
+        connect(item.first, &QAction::triggered, this, [this, context, preview = item.second] {
+            PrintShownList(context, this, activePage(), preview);
+        });
     connect(toolbar_.orderLikeItem, &QAction::triggered, this,
             [this, context] { OrderLike(context, this); });
 }
