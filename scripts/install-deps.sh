@@ -9,7 +9,7 @@ case "${1:-}" in
   "")
     packages=(
       cmake g++ ninja-build pkg-config
-      zlib1g-dev
+      zlib1g-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev clang-format-14
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
@@ -21,7 +21,7 @@ case "${1:-}" in
     # GoogleTest is built from Debian's source package with the cross compiler.
     packages=(
       cmake ninja-build
-      g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest
+      g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest nlohmann-json3-dev
       wine64
     )
     # Wine's recommendations are a desktop's worth of fonts and libraries; the tests run
