@@ -326,6 +326,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The history keeps the newest 1,000 steps. Once the step after the file as opened is dropped,
+// no undo brings that state back, so the marker stays.
+TEST_F(DocumentStateTest, UndoAfterTheOpenedStateWasDroppedNeverClearsTheMarker) {
+    for (int k = 0; k < 1001; ++k)
+        document.setField(db.SatelliteTable, channeldb::SatField::Name, "Sat " + std::to_string(k));
+    int undone = 0;
+    for (; document.canUndo(); ++undone) logic.UndoItemClick();
+    EXPECT_EQ(undone, 1000);
+    EXPECT_EQ(db.SatelliteTable.asText(channeldb::SatField::Name), "Sat 0");
+    EXPECT_TRUE(window.modifiedMarker);
+    EXPECT_TRUE(document.modified());
+}
+
 TEST_F(DocumentStateTest, UndoBackToTheSavedStateClearsTheMarkerAndSaveKeepsTheHistory) {
     logic.TBXItem16Click();
     logic.SaveItemClick();
