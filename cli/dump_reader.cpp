@@ -74,10 +74,11 @@ void FillBlock(std::span<std::uint8_t> block, const DumpValue& hex, const Place&
 class RowMembers {
 public:
     void clear() { used_ = 0; }
-    DumpValue& add(const std::string& key) {
+    // The reader's own key text is taken, and the last row's storage given back to it.
+    DumpValue& add(std::string& key) {
         if (used_ == members_.size()) members_.emplace_back();
         Member& member = members_[used_++];
-        member.key = key;
+        std::swap(member.key, key);
         return member.value;
     }
     // The member named `key`; nullptr when there is none. `hint` is where the dump writer puts
@@ -165,17 +166,19 @@ public:
 
     // The reader's events.
     bool null() {
-        value_.kind = Kind::Null;
+        slot().kind = Kind::Null;
         return take();
     }
     bool boolean(bool value) {
-        value_.kind = Kind::Boolean;
-        value_.boolean = value;
+        DumpValue& into = slot();
+        into.kind = Kind::Boolean;
+        into.boolean = value;
         return take();
     }
     bool number_integer(std::int64_t value) {
-        value_.kind = Kind::Integer;
-        value_.integer = value;
+        DumpValue& into = slot();
+        into.kind = Kind::Integer;
+        into.integer = value;
         return take();
     }
     bool number_unsigned(std::uint64_t value) {
@@ -184,13 +187,15 @@ public:
         return number_float(0, std::to_string(value));
     }
     bool number_float(double, const std::string& text) {
-        value_.kind = Kind::Number;
-        value_.text = text;
+        DumpValue& into = slot();
+        into.kind = Kind::Number;
+        into.text = text;
         return take();
     }
     bool string(std::string& text) {
-        value_.kind = Kind::String;
-        value_.text = text;
+        DumpValue& into = slot();
+        into.kind = Kind::String;
+        std::swap(into.text, text);  // the reader clears its text before the next one
         return take();
     }
     bool binary(nlohmann::json::binary_t&) { return true; }  // JSON text has none
@@ -204,7 +209,7 @@ public:
             if (!seen_.insert(key).second) Refuse({key}, "twice");
             member_ = key;
         } else {
-            field_ = key;
+            field_ = &row_.add(key);
         }
         return true;
     }
@@ -238,7 +243,11 @@ private:
 
     std::string rowPlace() const { return member_ + "[" + std::to_string(rowNumber_) + "]"; }
 
-    // A scalar just read: a field of the row, or a member of the dump taken at once.
+    // Where the next scalar goes: the row's field whose key came last, or a scratch value.
+    DumpValue& slot() { return skipping_ == 0 && depth_ == kRowField ? *field_ : value_; }
+
+    // A scalar just read into slot(): a member of the dump is taken at once, a row's field
+    // stays where it is.
     bool take() {
         if (skipping_ > 0) return true;
         switch (depth_) {
@@ -249,8 +258,6 @@ private:
                 break;
             case kTableRow:
                 Refuse({rowPlace()}, "not an object");
-            default:
-                row_.add(field_) = value_;
         }
         return true;
     }
@@ -287,7 +294,7 @@ private:
                 row_.clear();
                 break;
             default:  // a list or an object as a field's value
-                row_.add(field_).kind = Kind::Container;
+                field_->kind = Kind::Container;
                 return ++skipping_, true;
         }
         ++depth_;
@@ -311,7 +318,7 @@ private:
     std::string member_;  // the dump's member being read
     Table* table_ = nullptr;
     std::size_t rowNumber_ = 0;
-    std::string field_;  // the row's member being read
+    DumpValue* field_ = nullptr;  // the row's member being read
     RowMembers row_;
     DumpValue value_;
 };
