@@ -123,6 +123,8 @@ void TfrmMain::connectToolbar() {
                 [this, context, preview] { PrintShownList(context, this, activePage(), preview); });
     connect(toolbar_.orderLikeItem, &QAction::triggered, this,
             [this, context] { OrderLike(context, this); });
+    connect(toolbar_.compareItem, &QAction::triggered, this,
+            [this, context] { CompareWith(context, this); });
 }
 
 void TfrmMain::rebuildDriveMenu() {
