@@ -144,10 +144,7 @@ void ComparisonDialog::fillTree() {
         previous = &d;
     }
     tree_->addTopLevelItems(tables);
-    for (QTreeWidgetItem* item : tables) {
-        item->setExpanded(true);
-        for (int i = 0; i < item->childCount(); ++i) item->child(i)->setExpanded(true);
-    }
+    tree_->expandAll();
     tree_->header()->resizeSection(0, 480);
 }
 
