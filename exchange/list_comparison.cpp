@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -238,29 +237,59 @@ Matching MatchTransponders(const ListSide& a, const ListSide& b, const Matching&
 
 // A service is its transponder, its type and its `SvcId`; services without one are told apart
 // by name. Services sharing a key match in their order of appearance.
-using ServiceKey = std::tuple<int, std::int32_t, std::int32_t, std::string>;
+struct ServiceKey {
+    int transponder = 0;
+    std::int32_t typCh = 0;
+    std::int32_t svcId = 0;
+    std::string_view name;
+    bool operator==(const ServiceKey&) const = default;
+};
+
+struct ServiceKeyHash {
+    std::size_t operator()(const ServiceKey& key) const {
+        std::size_t hash = std::hash<std::string_view>()(key.name);
+        for (const std::int64_t part :
+             {std::int64_t{key.transponder}, std::int64_t{key.typCh}, std::int64_t{key.svcId}})
+            hash = hash * 1000003u ^ std::hash<std::int64_t>()(part);
+        return hash;
+    }
+};
 
 ServiceKey KeyOfService(const ServiceRow& service, int transponderId) {
     return {transponderId, service.typCh, service.svcId,
-            service.svcId == 0 ? service.name : std::string()};
+            service.svcId == 0 ? std::string_view(service.name) : std::string_view()};
 }
 
 Matching MatchServices(const ListSide& a, const ListSide& b, const Matching& transponders) {
     Matching m(a.services.size(), b.services.size());
-    std::map<ServiceKey, std::deque<int>> byKey;
+    // The services of A sharing a key, as a chain in A's order: its first and last, and each
+    // one's next.
+    struct Chain {
+        int first = -1, last = -1;
+    };
+    std::unordered_map<ServiceKey, Chain, ServiceKeyHash> byKey(a.services.size());
+    std::vector<int> next(a.services.size(), -1);
     for (int i = 0; i < static_cast<int>(a.services.size()); ++i) {
-        const ServiceRow& service = a.services[i];
+        const ServiceRow& service = a.services[static_cast<std::size_t>(i)];
         const int tp = transponders.parentIdOfA(a.transponderIndex(service.transponder));
-        if (tp != kUnmatchable) byKey[KeyOfService(service, tp)].push_back(i);
+        if (tp == kUnmatchable) continue;
+        Chain& chain = byKey[KeyOfService(service, tp)];
+        if (chain.last >= 0) {
+            next[static_cast<std::size_t>(chain.last)] = i;
+        } else {
+            chain.first = i;
+        }
+        chain.last = i;
     }
     for (int j = 0; j < static_cast<int>(b.services.size()); ++j) {
-        const ServiceRow& service = b.services[j];
+        const ServiceRow& service = b.services[static_cast<std::size_t>(j)];
         const int tp = transponders.parentIdOfB(b.transponderIndex(service.transponder));
         if (tp == kUnmatchable) continue;
         const auto found = byKey.find(KeyOfService(service, tp));
-        if (found == byKey.end() || found->second.empty()) continue;
-        m.match(found->second.front(), j);
-        found->second.pop_front();
+        if (found == byKey.end() || found->second.first < 0) continue;
+        const int i = found->second.first;
+        m.match(i, j);
+        found->second.first = next[static_cast<std::size_t>(i)];
     }
     return m;
 }
@@ -337,30 +366,35 @@ FieldValue DefaultOf(FieldType type) {
     return std::string();
 }
 
-// A field never set is what a save writes for it.
-std::vector<FieldValue> ComparedValues(const Table& table, int position,
-                                       std::span<const FieldIndex> fields) {
-    const std::vector<FieldIndex> asked(fields.begin(), fields.end());
-    const auto read = table.valuesAtPosition(position, asked);
-    std::vector<FieldValue> values;
-    values.reserve(read.size());
-    for (std::size_t k = 0; k < read.size(); ++k)
-        values.push_back(read[k]
-                             ? *read[k]
-                             : DefaultOf(table.fields()[static_cast<std::size_t>(asked[k])].type));
-    return values;
-}
+// The compared fields of one table, each with what a save writes for it when never set.
+class FieldComparer {
+public:
+    FieldComparer(const Table& a, const Table& b, ComparedTable table)
+        : a_(a), b_(b), fields_(ComparedFields(table).begin(), ComparedFields(table).end()) {
+        for (const FieldIndex field : fields_)
+            unset_.push_back(DefaultOf(a.fields()[static_cast<std::size_t>(field)].type));
+    }
 
-std::vector<FieldDifference> ChangedFields(const Table& a, int positionA, const Table& b,
-                                           int positionB, ComparedTable table) {
-    const auto fields = ComparedFields(table);
-    const auto inA = ComparedValues(a, positionA, fields);
-    const auto inB = ComparedValues(b, positionB, fields);
-    std::vector<FieldDifference> changed;
-    for (std::size_t k = 0; k < fields.size(); ++k)
-        if (inA[k] != inB[k]) changed.push_back({fields[k], inA[k], inB[k]});
-    return changed;
-}
+    bool any() const { return !fields_.empty(); }
+
+    std::vector<FieldDifference> changed(int positionA, int positionB) const {
+        const auto inA = a_.valuesAtPosition(positionA, fields_);
+        const auto inB = b_.valuesAtPosition(positionB, fields_);
+        std::vector<FieldDifference> changed;
+        for (std::size_t k = 0; k < fields_.size(); ++k) {
+            const FieldValue& valueA = inA[k] ? *inA[k] : unset_[k];
+            const FieldValue& valueB = inB[k] ? *inB[k] : unset_[k];
+            if (valueA != valueB) changed.push_back({fields_[k], valueA, valueB});
+        }
+        return changed;
+    }
+
+private:
+    const Table& a_;
+    const Table& b_;
+    std::vector<FieldIndex> fields_;
+    std::vector<FieldValue> unset_;
+};
 
 std::string ServiceLabel(const ServiceRow& service) {
     std::string label = service.typCh == 1 ? "TV " : service.typCh == 0 ? "Radio " : "";
@@ -485,13 +519,13 @@ private:
     template <typename Rows, typename Describe>
     void compareTable(ComparedTable table, const Matching& m, const Rows& inA, const Rows& inB,
                       Describe describe) {
+        const FieldComparer comparer(TableOf(a.db, table), TableOf(b.db, table), table);
         for (int i = 0; i < static_cast<int>(inA.size()); ++i) {
             const int j = m.bOfA[static_cast<std::size_t>(i)];
             std::vector<FieldDifference> fields;
             if (j >= 0) {
-                if (ComparedFields(table).empty()) continue;
-                fields =
-                    ChangedFields(TableOf(a.db, table), i + 1, TableOf(b.db, table), j + 1, table);
+                if (!comparer.any()) continue;
+                fields = comparer.changed(i + 1, j + 1);
                 if (fields.empty()) continue;
             }
             RowDifference row = describe(true, i);
