@@ -131,39 +131,48 @@ private:
         ++counts_.added;
     }
 
-    std::int32_t ensureSatellite(std::int32_t codeB) {
-        if (const auto found = satelliteInA_.find(codeB); found != satelliteInA_.end())
-            return found->second;
-        const int position = other_.SatelliteTable.positionOfCode(codeB);
+    // The row here for the other list's row `codeB`: the one it matched or was added as, else
+    // one added now by `add` (given the row's place there); kNoRow when there is no such row.
+    template <typename Add>
+    static std::int32_t Ensure(CodeMap& inA, const Table& from, std::int32_t codeB, Add add) {
+        if (const auto found = inA.find(codeB); found != inA.end()) return found->second;
+        const int position = from.positionOfCode(codeB);
         if (position < 0) return kNoRow;
-        Table& satellites = db_.SatelliteTable;
-        // The new satellite keeps "no LNB": the other list's LNB set-ups are not this dish's.
-        appendCopy(satellites, other_.SatelliteTable, position, ComparedTable::Satellites, {});
-        satellites.post();
-        return satelliteInA_[codeB] = CurrentCode(satellites);
+        const std::int32_t code = add(position);
+        inA[codeB] = code;
+        return code;
+    }
+
+    std::int32_t ensureSatellite(std::int32_t codeB) {
+        return Ensure(satelliteInA_, other_.SatelliteTable, codeB, [&](int position) {
+            Table& satellites = db_.SatelliteTable;
+            // The new satellite keeps "no LNB": the other list's LNB set-ups are not this dish's.
+            appendCopy(satellites, other_.SatelliteTable, position, ComparedTable::Satellites, {});
+            satellites.post();
+            return CurrentCode(satellites);
+        });
     }
 
     std::int32_t ensureTransponder(std::int32_t codeB) {
-        if (const auto found = transponderInA_.find(codeB); found != transponderInA_.end())
-            return found->second;
-        const Table& from = other_.TrTable;
-        const int position = from.positionOfCode(codeB);
-        if (position < 0) return kNoRow;
-        const std::int32_t satellite = ensureSatellite(IntAt(from, position, TpField::SatIdx));
-        Table& transponders = db_.TrTable;
-        appendCopy(transponders, from, position, ComparedTable::Transponders, {TpField::Polar});
-        transponders.setInt(TpField::SatIdx, satellite);
-        transponders.setBool(TpField::Used, false);
-        transponders.post();
-        return transponderInA_[codeB] = CurrentCode(transponders);
+        return Ensure(transponderInA_, other_.TrTable, codeB, [&](int position) {
+            const Table& from = other_.TrTable;
+            const std::int32_t satellite = ensureSatellite(IntAt(from, position, TpField::SatIdx));
+            Table& transponders = db_.TrTable;
+            appendCopy(transponders, from, position, ComparedTable::Transponders, {TpField::Polar});
+            transponders.setInt(TpField::SatIdx, satellite);
+            transponders.setBool(TpField::Used, false);
+            transponders.post();
+            return CurrentCode(transponders);
+        });
     }
 
     std::int32_t ensureService(std::int32_t codeB) {
-        if (const auto found = serviceInA_.find(codeB); found != serviceInA_.end())
-            return found->second;
+        return Ensure(serviceInA_, other_.ServiceTable, codeB,
+                      [&](int position) { return addService(codeB, position); });
+    }
+
+    std::int32_t addService(std::int32_t codeB, int position) {
         const Table& from = other_.ServiceTable;
-        const int position = from.positionOfCode(codeB);
-        if (position < 0) return kNoRow;
         const std::int32_t tpB = IntAt(from, position, SvcField::TpIdx);
         const std::int32_t transponder = ensureTransponder(tpB);
         // The satellite of its transponder, as the file keeps it; its own without one.
@@ -180,7 +189,6 @@ private:
         services.setInt(SvcField::FavIdx, 0);
         services.post();
         const std::int32_t code = CurrentCode(services);
-        serviceInA_[codeB] = code;
         markUsed(transponder);
         const auto neighbour = neighbourInB_.find(codeB);
         if (neighbour != neighbourInB_.end()) {

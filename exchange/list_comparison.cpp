@@ -319,20 +319,10 @@ public:
         : a_(a), b_(b), satellites_(satellites), transponders_(transponders) {}
 
     DifferenceGroup satelliteOf(bool inA, int index) const {
-        if (index < 0) return {kOrphanOrder, "-"};
-        if (!inA && satellites_.matchedB(index))
-            return satelliteOf(true, Counterpart(satellites_, index));
-        const ListSide& side = inA ? a_ : b_;
-        return {Order(inA, index, a_.satellites.size()),
-                side.satellites[static_cast<std::size_t>(index)].label};
+        return groupOf(inA, index, satellites_, &ListSide::satellites);
     }
     DifferenceGroup transponderOf(bool inA, int index) const {
-        if (index < 0) return {kOrphanOrder, "-"};
-        if (!inA && transponders_.matchedB(index))
-            return transponderOf(true, Counterpart(transponders_, index));
-        const ListSide& side = inA ? a_ : b_;
-        return {Order(inA, index, a_.transponders.size()),
-                side.transponders[static_cast<std::size_t>(index)].label};
+        return groupOf(inA, index, transponders_, &ListSide::transponders);
     }
     DifferenceGroup satelliteOfTransponder(bool inA, int index) const {
         const ListSide& side = inA ? a_ : b_;
@@ -342,6 +332,16 @@ public:
     }
 
 private:
+    // A row of B found in A is listed under A's row.
+    template <typename Row>
+    DifferenceGroup groupOf(bool inA, int index, const Matching& m,
+                            std::vector<Row> ListSide::*rows) const {
+        if (index < 0) return {kOrphanOrder, "-"};
+        if (!inA && m.matchedB(index)) return groupOf(true, Counterpart(m, index), m, rows);
+        const ListSide& side = inA ? a_ : b_;
+        return {Order(inA, index, (a_.*rows).size()),
+                (side.*rows)[static_cast<std::size_t>(index)].label};
+    }
     static int Counterpart(const Matching& m, int b) { return m.aOfB[static_cast<std::size_t>(b)]; }
     static std::int64_t Order(bool inA, int index, std::size_t countInA) {
         return inA ? index : static_cast<std::int64_t>(countInA) + index;
