@@ -1,6 +1,7 @@
 #include "editor/list_merge.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -20,6 +21,13 @@ using exchange::RowDifference;
 constexpr std::int32_t kNoRow = -1;
 
 using CodeMap = std::unordered_map<std::int32_t, std::int32_t>;
+
+// The field holding the owner's own name of a row, which a merge keeps unless told.
+std::optional<FieldIndex> OwnName(ComparedTable table) {
+    if (table == ComparedTable::Satellites) return SatField::Name;
+    if (table == ComparedTable::Services) return SvcField::Name;
+    return std::nullopt;
+}
 
 CodeMap MapOf(const exchange::MatchedCodes& matched) {
     return CodeMap(matched.begin(), matched.end());
@@ -322,7 +330,15 @@ std::vector<bool> ChosenByKind(const exchange::ListComparison& comparison, bool 
 }
 
 std::vector<bool> ChosenByDefault(const exchange::ListComparison& comparison) {
-    return ChosenByKind(comparison, true, true, false);
+    std::vector<bool> chosen = ChosenByKind(comparison, true, true, false);
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        const RowDifference& d = comparison.differences[k];
+        const auto name = OwnName(d.table);
+        if (name && std::any_of(d.fields.begin(), d.fields.end(),
+                                [&](const auto& field) { return field.field == *name; }))
+            chosen[k] = false;
+    }
+    return chosen;
 }
 
 MergeCounts MergeChosen(TDM_7xx& db, FavouritesCommands& favourites, const TDM_7xx& other,

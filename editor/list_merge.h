@@ -29,7 +29,8 @@ struct MergeCounts {
 std::vector<bool> ChosenByKind(const exchange::ListComparison& comparison, bool add, bool update,
                                bool remove);
 
-// The open list's own rows and moves are left unless chosen; that is where the window starts.
+// Where the window starts: the open list's own rows, its order (the moves) and its names
+// (rows whose satellite or service `Name` changed) are left unless chosen.
 std::vector<bool> ChosenByDefault(const exchange::ListComparison& comparison);
 
 // `chosen` holds one flag per difference of `comparison`, which compared `db` (A) with

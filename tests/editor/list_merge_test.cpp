@@ -87,14 +87,15 @@ TEST_F(ListMergeTest, TheMergeIsOneUndoStepThatTakesEverythingBack) {
     EXPECT_EQ(Summary(db, comparison()), Lines{});
 }
 
-TEST_F(ListMergeTest, ByDefaultTheOpenListKeepsItsOwnRows) {
+TEST_F(ListMergeTest, ByDefaultTheOpenListKeepsItsOwnRowsAndNames) {
     const ListComparison before = comparison();
     const MergeCounts counts = merge(ChosenByDefault(before));
     EXPECT_EQ(counts.deleted, 0);
-    EXPECT_EQ(Summary(db, comparison()),
-              (Lines{"only in A satellite Sirius (5)", "only in A transponder 12000 V 27500",
-                     "only in A service TV Gone (SvcId 9)",
-                     "only in A favourite News: TV Two (SvcId 2)"}));
+    EXPECT_EQ(
+        Summary(db, comparison()),
+        (Lines{"only in A satellite Sirius (5)", "only in A transponder 12000 V 27500",
+               "differs service TV One (SvcId 1) [Name]", "only in A service TV Gone (SvcId 9)",
+               "only in A favourite News: TV Two (SvcId 2)"}));
 }
 
 TEST_F(ListMergeTest, OnlyTheChosenDifferencesAreTaken) {
