@@ -70,6 +70,8 @@ QString QtDialogs::exchangeFileName(QWidget* parent, ExchangeFile kind) {
         case ExchangeFile::Html:
             return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("*.html"),
                                  QStringLiteral("html"));
+        case ExchangeFile::Compared:
+            return runFileDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("*.rir"));
         case ExchangeFile::Reference:
             break;
     }

@@ -22,9 +22,9 @@ public:
     virtual bool confirmDelete(QWidget* parent) = 0;
     // Save, Discard or Cancel before unsaved changes would be lost.
     virtual editor::UnsavedChoice askSaveChanges(QWidget* parent) = 0;
-    // Where an export goes, or the reference of "Order like…" (a settings file or a CSV
-    // export); the empty text when the user cancels.
-    enum class ExchangeFile { Csv, Html, Reference };
+    // Where an export goes, the reference of "Order like…" (a settings file or a CSV export),
+    // or the settings file "Сравнить с…" compares with; the empty text when the user cancels.
+    enum class ExchangeFile { Csv, Html, Reference, Compared };
     virtual QString exchangeFileName(QWidget* parent, ExchangeFile kind) = 0;
     // Prints `page` on A4 after the print dialog, or shows it in the print preview.
     virtual void print(QWidget* parent, QTextDocument& page, bool preview) = 0;

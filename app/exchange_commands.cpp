@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "app/comparison_dialog.h"
 #include "app/dialogs.h"
 #include "app/error_display.h"
 #include "exchange/csv_export.h"
@@ -102,6 +104,22 @@ void OrderLike(const WindowContext& context, QWidget* window) {
         context.dialogs.message(
             window,
             QStringLiteral("Matched: %1\nUnmatched: %2").arg(plan.matched).arg(plan.unmatched));
+    });
+}
+
+void CompareWith(const WindowContext& context, QWidget* window) {
+    const QString path = context.dialogs.exchangeFileName(window, Dialogs::ExchangeFile::Compared);
+    if (path.isEmpty()) return;
+    guarded([&] {
+        auto other = std::make_unique<editor::Document>();
+        if (!other->open(path.toStdString()).accepted()) {
+            context.dialogs.message(window, QStringLiteral(" Error"));
+            return;
+        }
+        auto* dialog =
+            new ComparisonDialog(context, std::move(other), QFileInfo(path).fileName(), window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The "Файл" menu: the list on the current page exported as the grid shows it (filter and
-// sort respected) to CSV or HTML, printed or previewed, and "Order like…", which orders the
-// services like a settings file or a CSV export in one step and tells how many matched.
+// sort respected) to CSV or HTML, printed or previewed; "Order like…", which orders the
+// services like a settings file or a CSV export in one step and tells how many matched; and
+// "Сравнить с…".
 
 #include "app/window_context.h"
 #include "editor/view_state.h"
@@ -16,5 +17,8 @@ void ExportShownList(const WindowContext& context, QWidget* window, editor::Serv
 void PrintShownList(const WindowContext& context, QWidget* window, editor::ServicePage page,
                     bool preview);
 void OrderLike(const WindowContext& context, QWidget* window);
+// "Сравнить с…": the open list compared with a settings file the user picks, in a dialog
+// whose "Применить" takes the checked differences over.
+void CompareWith(const WindowContext& context, QWidget* window);
 
 }  // namespace zalvon::app

@@ -125,6 +125,8 @@ void TfrmMain::connectToolbar() {
         });
     connect(toolbar_.orderLikeItem, &QAction::triggered, this,
             [this, context] { OrderLike(context, this); });
+    connect(toolbar_.compareItem, &QAction::triggered, this,
+            [this, context] { CompareWith(context, this); });
 }
 
 void TfrmMain::rebuildDriveMenu() {

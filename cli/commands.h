@@ -23,5 +23,7 @@ int RunEdit(Args args);     // edit IN -o OUT [SCRIPT]
 int RunBuild(Args args);    // build DUMP.json -o OUT
 int RunExport(Args args);   // export IN --format csv|html [--list LIST] [-o OUT]
 int RunReorder(Args args);  // reorder IN --like REF -o OUT [--favourites]
+int RunDiff(Args args);     // diff A B [--format json]
+int RunMerge(Args args);    // merge A --from B [--add] [--update] [--delete] -o OUT
 
 }  // namespace zalvon::cli

@@ -27,6 +27,11 @@ bool Attempt(const std::string& file, const std::function<void()>& work) {
 
 }  // namespace
 
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void ReportFailure(const std::string& file, const std::string& why) {
     std::cerr << "rirtool: " << file << ": " << why << '\n';
 }

@@ -16,6 +16,9 @@ bool OpenOrReport(editor::Document& document, const std::string& path,
 // Saves under `path` as Save As does; false with the reason on stderr when it fails.
 bool SaveAsOrReport(editor::Document& document, const std::string& path);
 
+// The name of the file without its folder (the page's header, a merge's step name).
+std::string FileNameOf(const std::string& path);
+
 // "rirtool: FILE: why" on stderr.
 void ReportFailure(const std::string& file, const std::string& why);
 

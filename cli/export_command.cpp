@@ -34,12 +34,6 @@ std::string Csv(channeldb::TDM_7xx& db, std::string_view list) {
     return exchange::ServicesCsv(exchange::ListServices(db));
 }
 
-// The name of the file without its folder, for the page's header.
-std::string FileName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The local date as the page's header shows it: dd.mm.yyyy.
 std::string Today() {
     const std::time_t now = std::time(nullptr);
@@ -70,7 +64,7 @@ int RunExport(Args args) {
         page = std::string(exchange::kUtf8ByteOrderMark) +
                text::Cp1251ToUtf8(Csv(document.db(), list.value_or("services")));
     } else {
-        const std::string name = text::Utf8ToCp1251(FileName(in));
+        const std::string name = text::Utf8ToCp1251(FileNameOf(in));
         page = text::Cp1251ToUtf8(
             exchange::ServicesPage(exchange::ListServices(document.db()), name, Today()));
     }

@@ -38,6 +38,12 @@ constexpr Command kCommands[] = {
     {"reorder", zalvon::cli::RunReorder,
      "reorder IN --like REF -o OUT [--favourites]\n"
      "                          order the services like REF (a settings file or a .csv export)"},
+    {"diff", zalvon::cli::RunDiff,
+     "diff A B [--format json] the rows only in A, only in B, changed or moved (exit 0 equal,\n"
+     "                          1 different, 2 error)"},
+    {"merge", zalvon::cli::RunMerge,
+     "merge A --from B [--add] [--update] [--delete] -o OUT\n"
+     "                          take B's new rows, changed fields, deletions into A"},
     {"demo", zalvon::cli::RunDemo,
      "demo [--large] OUT      write a settings file with demo content (large: 20,000 services)"},
     {"edit", zalvon::cli::RunEdit,

@@ -12,6 +12,7 @@
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
 #include "editor/services_reordered.h"
+#include "editor/stored_value.h"
 #include "editor/view_brackets.h"
 #include "editor/view_filters.h"
 #include "settingsfile/chunk_kinds.h"
@@ -38,23 +39,6 @@ private:
     const ViewState* target_ = nullptr;
     ViewAfterOpen afterOpen_;
 };
-
-void StoreValue(Table& table, FieldIndex field, const FieldValue& value) {
-    std::visit(
-        [&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::int32_t>) {
-                table.setInt(field, v);
-            } else if constexpr (std::is_same_v<V, bool>) {
-                table.setBool(field, v);
-            } else if constexpr (std::is_same_v<V, double>) {
-                table.setFloat(field, v);
-            } else {
-                table.setText(field, v);
-            }
-        },
-        value);
-}
 
 std::string MoveStepName(const channeldb::TDM_7xx& db, const Table& table) {
     if (&table == &db.SatelliteTable) return "Move satellite";
@@ -275,6 +259,19 @@ void Document::orderLike(const exchange::OrderPlan& plan) {
         ApplyOrderPlan(parts_->db, parts_->favourites, plan);
     });
     recomposeFilters();
+}
+
+MergeCounts Document::mergeFrom(const channeldb::TDM_7xx& other,
+                                const exchange::ListComparison& comparison,
+                                const std::vector<bool>& chosen, std::string_view fileLabel) {
+    MergeCounts counts;
+    bulkStep("Merge from " + std::string(fileLabel), [&] {
+        ViewsDetached detached(parts_->db);
+        parts_->db.ClearAllFilters();
+        counts = MergeChosen(parts_->db, parts_->favourites, other, comparison, chosen);
+    });
+    recomposeFilters();
+    return counts;
 }
 
 void Document::addSatellite() {

@@ -20,6 +20,7 @@
 #include "editor/block_moves.h"
 #include "editor/command_refused.h"
 #include "editor/favourites_commands.h"
+#include "editor/list_merge.h"
 #include "editor/row_selection.h"
 #include "editor/view_state.h"
 #include "exchange/order_like.h"
@@ -112,6 +113,12 @@ public:
     // "Order like…": the services take the order (and, when the plan says so, the favourite
     // groups) of a reference, in one step; any sort and every filter are cleared first.
     void orderLike(const exchange::OrderPlan& plan);
+    // "Сравнить с…" and `rirtool merge`: the chosen differences of `other`, which `comparison`
+    // compared with this list, taken over in one step "Merge from <fileLabel>"; any sort of
+    // the services and every filter are cleared first.
+    MergeCounts mergeFrom(const channeldb::TDM_7xx& other,
+                          const exchange::ListComparison& comparison,
+                          const std::vector<bool>& chosen, std::string_view fileLabel);
 
     // A number box: moves the selected rows of `table` as one block, in row order, to start at
     // position n of the row order.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "channeldb/channel_tables.h"
@@ -66,6 +67,16 @@ public:
     void orderLike(const exchange::OrderPlan& plan) {
         document().orderLike(plan);
         sort_.clearServiceMarks();
+    }
+
+    // "Применить" of "Сравнить с…": the checked differences in one step; the sort it clears
+    // takes the service grids' marks with it.
+    MergeCounts mergeFrom(const channeldb::TDM_7xx& other,
+                          const exchange::ListComparison& comparison,
+                          const std::vector<bool>& chosen, std::string_view fileLabel) {
+        const MergeCounts counts = document().mergeFrom(other, comparison, chosen, fileLabel);
+        sort_.clearServiceMarks();
+        return counts;
     }
 
     void TBXSpinEditItem1Change(const std::string& text) { numbers_.moveChannelTo(text); }

@@ -2,6 +2,8 @@
 // - the service CSV (listing, CSV and UTF-8) should take at most 50 ms;
 // - rirtool build from the file's dump should cost at most twice rirtool resave of the file
 //   (both save the same file, compression included);
+// - comparing the file with a newer copy of it (2,000 services renamed, 160 transponders moved
+//   by a megahertz, 200 services gone, 100 moved) should take at most 100 ms;
 // - ordering like a reference (the services reversed) should take at most 100 ms, the save
 //   that follows not counted.
 
@@ -17,8 +19,10 @@
 #include "cli/dump_reader.h"
 #include "cli/dump_writer.h"
 #include "demo/demo_content.h"
+#include "demo/newer_list.h"
 #include "editor/document.h"
 #include "exchange/csv_export.h"
+#include "exchange/list_comparison.h"
 #include "exchange/order_like.h"
 #include "exchange/service_listing.h"
 #include "text/cp1251.h"
@@ -107,6 +111,25 @@ void BM_OrderLikeReversedReference(benchmark::State& state) {
     state.counters["matched"] = matched;
 }
 BENCHMARK(BM_OrderLikeReversedReference)->Unit(benchmark::kMillisecond);
+
+void BM_CompareWithANewerCopy(benchmark::State& state) {
+    editor::Document document, newer;
+    Open(document);
+    Open(newer);
+    {
+        channeldb::JournalPause paused(newer.journal());
+        demo::MakeNewerList(newer.db());
+    }
+    std::size_t differences = 0;
+    for (auto _ : state) {
+        const ListComparison comparison = CompareLists(document.db(), newer.db());
+        differences = comparison.differences.size();
+    }
+    state.counters["services"] = document.db().ServiceTable.rowCount();
+    state.counters["transponders"] = document.db().TrTable.rowCount();
+    state.counters["differences"] = static_cast<double>(differences);
+}
+BENCHMARK(BM_CompareWithANewerCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zalvon::exchange::bench

@@ -3,7 +3,8 @@
 // or delete (each one undo step), each with one repaint of the grids that show the change;
 // and at 5,000 and 20,000 services the commands on a selection (a block move of 1,000
 // channels, a delete of a quarter of the channels with their favourites) and one keystroke
-// in the search box. Prints the figures; asserts nothing.
+// in the search box; and "Сравнить с…" with a newer copy of the large file, from the click to
+// the tree painted. Prints the figures; asserts nothing.
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -12,11 +13,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/comparison_dialog.h"
 #include "app/grid_view.h"
 #include "app/search_bar.h"
 #include "app/service_tab.h"
 #include "app/table_model.h"
+#include "channeldb/change_journal.h"
 #include "demo/demo_content.h"
+#include "demo/newer_list.h"
 #include "editor/document.h"
 #include "window_fixture.h"
 
@@ -145,6 +149,30 @@ private slots:
             "%d services: block move of 1,000 %.2f ms; delete of %d with favourites %.2f ms; "
             "one search keystroke %.2f ms",
             services, move, quarter, remove, keystroke);
+    }
+
+    // The newer copy read, compared with the open list and shown as a tree: at most 300 ms.
+    void compareWithANewerCopy() {
+        const QString newer = folders->path(QStringLiteral("newer.rir"));
+        {
+            zalvon::editor::Document document;
+            document.open(QFile::encodeName(large).toStdString());
+            {
+                zalvon::channeldb::JournalPause paused(document.journal());
+                zalvon::demo::MakeNewerList(document.db());
+            }
+            QVERIFY(document.saveAs(QFile::encodeName(newer).toStdString()));
+        }
+        TfrmMain& w = run->window();
+        w.logic().OpenSettingsFile(QFile::encodeName(large).toStdString());
+        QBENCHMARK {
+            dialogs.exchangeAnswers << newer;
+            w.toolbar().compareItem->trigger();
+            auto* dialog = w.findChild<ComparisonDialog*>();
+            QVERIFY(dialog);
+            QCoreApplication::processEvents();
+            delete dialog;
+        }
     }
 
     // The same load without a window, for comparison.

@@ -6,20 +6,26 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 #include "app/bound_controls.h"
+#include "app/comparison_dialog.h"
 #include "app/favourites_tab.h"
 #include "app/grid_view.h"
 #include "app/service_tab.h"
 #include "app/sort_header.h"
 #include "app/table_model.h"
 #include "app/tray.h"
+#include "channeldb/change_journal.h"
+#include "editor/document.h"
 #include "exchange/service_listing.h"
 #include "window_fixture.h"
 
@@ -55,6 +61,41 @@ QString titleMark(GridView* grid, std::string_view field) {
     const TableModel* model = grid->tableModel();
     return grid->sortHeader()->markText(
         model->columnOfField(model->definition().fieldIndex(field)));
+}
+
+// The sample as a friend's newer list has it: "TV 0a" renamed, "TV 1b" gone, "TV new" on
+// the third transponder.
+void writeNewerSample(const QString& sample, const QString& path) {
+    using namespace zalvon::channeldb;
+    zalvon::editor::Document document;
+    if (!document.open(sample.toStdString()).accepted()) qFatal("the sample cannot be read");
+    {
+        JournalPause paused(document.journal());
+        Table& services = document.db().ServiceTable;
+        services.setFilterText("");
+        for (services.first(); !services.eof(); services.next()) {
+            if (services.asText(SvcField::Name) == "TV 0a") {
+                services.edit();
+                services.setText(SvcField::Name, "TV 0a HD");
+                services.post();
+            }
+        }
+        for (services.first(); !services.eof(); services.next())
+            if (services.asText(SvcField::Name) == "TV 1b") services.remove();
+        document.db().TrTable.locate(TpField::Code, 2);
+        services.append();
+        services.setInt(SvcField::TypCh, 1);
+        services.setInt(SvcField::SvcId, 777);
+        services.setText(SvcField::Name, "TV new");
+        services.post();
+    }
+    if (!document.saveAs(path.toStdString())) qFatal("the newer sample cannot be written");
+}
+
+QTreeWidgetItem* itemStartingWith(QTreeWidget* tree, const QString& text) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0).startsWith(text)) return *it;
+    qFatal("no tree item %s", qPrintable(text));
 }
 
 }  // namespace
@@ -98,7 +139,7 @@ private slots:
                               "?"}));
         QCOMPARE(captionsOf(w.toolbar().fileMenu->actions()),
                  QStringList({"Экспорт в CSV…", "Экспорт в HTML…", "|", "Печать…",
-                              "Предварительный просмотр…", "|", "Order like…"}));
+                              "Предварительный просмотр…", "|", "Order like…", "Сравнить с…"}));
         QCOMPARE(w.toolbar().TBXItem1->toolTip(), QStringLiteral("Open"));
         QCOMPARE(w.toolbar().SaveItem->toolTip(), QStringLiteral("Save"));
         QCOMPARE(w.toolbar().SaveAsItem->toolTip(), QStringLiteral("Save As..."));
@@ -178,6 +219,67 @@ private slots:
         QCOMPARE(w.toolbar().UndoItem->text(), QStringLiteral("Undo Order like"));
     }
 
+    void comparesWithAFileAndAppliesTheCheckedDifferencesAsOneStep() {
+        const QString newer = folders->path(QStringLiteral("newer.rir"));
+        writeNewerSample(sample, newer);
+        RunningWindow run(*folders, *dialogs, {sample});
+        TfrmMain& w = run.window();
+        dialogs->exchangeAnswers << newer;
+        w.toolbar().compareItem->trigger();
+        auto* dialog = w.findChild<ComparisonDialog*>();
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
+
+        // Table, satellite, transponder, row.
+        QTreeWidget* tree = dialog->tree();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* services = tree->topLevelItem(0);
+        QCOMPARE(services->text(0), QStringLiteral("Каналы"));
+        QCOMPARE(services->child(0)->text(0), QStringLiteral("Astra (0)"));
+        QCOMPARE(services->child(0)->child(0)->text(0), QStringLiteral("11000 V 27500"));
+        QTreeWidgetItem* renamed = itemStartingWith(tree, QStringLiteral("changed: TV TV 0a"));
+        QCOMPARE(renamed->text(1), QStringLiteral("Name: TV 0a → TV 0a HD"));
+        QCOMPARE(renamed->checkState(0), Qt::Checked);
+        QTreeWidgetItem* gone =
+            itemStartingWith(tree, QStringLiteral("only in the open list: TV TV 1b"));
+        QCOMPARE(gone->checkState(0), Qt::Unchecked);
+        QTreeWidgetItem* added =
+            itemStartingWith(tree, QStringLiteral("only in newer.rir: TV TV new"));
+        QCOMPARE(added->checkState(0), Qt::Checked);
+        // Astra's group holds a checked and an unchecked row; checking it checks both.
+        QCOMPARE(services->child(0)->checkState(0), Qt::PartiallyChecked);
+        services->child(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(gone->checkState(0), Qt::Checked);
+
+        dialog->applyButton()->click();
+        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
+        QCOMPARE(dialogs->messages.last(), QStringLiteral("Added: 1\nUpdated: 1\nDeleted: 1"));
+        const QStringList merged = columnTexts(w.tvTab()->grid(), "Name");
+        QVERIFY(merged.contains(QStringLiteral("TV 0a HD")));
+        QVERIFY(merged.contains(QStringLiteral("TV new")));
+        QVERIFY(!merged.contains(QStringLiteral("TV 1b")));
+        QCOMPARE(w.toolbar().UndoItem->text(), QStringLiteral("Undo Merge from newer.rir"));
+
+        w.toolbar().UndoItem->trigger();
+        const QStringList undone = columnTexts(w.tvTab()->grid(), "Name");
+        QVERIFY(undone.contains(QStringLiteral("TV 0a")));
+        QVERIFY(undone.contains(QStringLiteral("TV 1b")));
+        QVERIFY(!undone.contains(QStringLiteral("TV new")));
+        QVERIFY(!w.toolbar().UndoItem->isEnabled());
+    }
+
+    void comparingWithAnUnreadableFileShowsTheErrorAndNoDialog() {
+        RunningWindow run(*folders, *dialogs, {sample});
+        const QString broken = folders->path(QStringLiteral("broken.rir"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a settings file");
+        file.close();
+        dialogs->exchangeAnswers << broken;
+        run.window().toolbar().compareItem->trigger();
+        QVERIFY(!run.window().findChild<ComparisonDialog*>());
+        QCOMPARE(dialogs->messages.last(), QStringLiteral(" Error"));
+    }
     void opensTheFileNamedOnTheCommandLine() {
         auto run = openSample();
         TfrmMain& w = run->window();

@@ -1,5 +1,5 @@
-// rirtool export, reorder and info --duplicates run as a program on demo files, and on files
-// made from edited dumps with rirtool build.
+// rirtool export, reorder, diff, merge and info --duplicates run as a program on demo files, and on
+// files made from edited dumps with rirtool build.
 
 #include <gtest/gtest.h>
 
@@ -245,11 +245,91 @@ TEST_F(ExchangeCommandsTest, WrongUsageExitsWith2) {
              {"export", in, "--format", "csv", "--list", "lnbs"},
              {"reorder", in, "-o", File("out.rir")},
              {"reorder", in, "--like", in},
-             {"info", in, "--duplicate"}}) {
+             {"info", in, "--duplicate"},
+             {"diff", in},
+             {"diff", in, in, "--format", "xml"},
+             {"diff", in, File("missing.rir")},
+             {"merge", in, "-o", File("out.rir")},
+             {"merge", in, "--from", in}}) {
         const ToolRun run = Rirtool(args);
         EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(run.err, "");
     }
+}
+
+// Sets one field of a dump's row line: `value` as the dump writes it (text in quotes).
+void SetField(std::string& row, const std::string& field, const std::string& value) {
+    const std::size_t at = row.find("\"" + field + "\": ");
+    ASSERT_NE(at, std::string::npos) << field;
+    const std::size_t start = at + field.size() + 4;
+    const std::size_t end =
+        row[start] == '"' ? row.find('"', start + 1) + 1 : row.find_first_of(",}", start);
+    row.replace(start, end - start, value);
+}
+
+// What differs between the demo and a newer list of the same owner: a service renamed, one
+// gone, one new after the second, and one moved down.
+void MakeNewer(std::vector<std::string>& rows) {
+    SetField(rows[0], "Name", "\"Первый HD\"");
+    rows.erase(rows.begin() + 5);
+    std::string added = rows[1];
+    SetField(added, "Code", "90000");
+    SetField(added, "SvcId", "4242");
+    SetField(added, "Name", "\"Новый\"");
+    SetField(added, "FavIdx", "0");
+    rows.insert(rows.begin() + 2, added);
+    std::rotate(rows.begin() + 10, rows.begin() + 11, rows.begin() + 41);
+}
+
+TEST_F(ExchangeCommandsTest, DiffListsEachDifferenceOnceUnderItsTransponder) {
+    const std::string newer = EditedDemo("newer.rir", MakeNewer);
+    const ToolRun run = Rirtool({"diff", File("demo.rir"), newer});
+    ASSERT_EQ(run.exitCode, 1) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    const auto count = [&](const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(start) == 4; });
+    };
+    EXPECT_EQ(lines[0], "Satellite Astra 19.2E (19.2)");
+    EXPECT_EQ(lines[1], "  Transponder 10700 V 27500");
+    EXPECT_EQ(lines[2],
+              "    differs: service TV Первый канал (SvcId 100): Name \"Первый канал\" -> "
+              "\"Первый HD\"");
+    EXPECT_EQ(count("only in B: service TV Новый (SvcId 4242)"), 1);
+    EXPECT_EQ(count("only in A: service "), 1);
+    EXPECT_EQ(count("moved: service "), 1) << run.out;
+
+    const ToolRun json = Rirtool({"diff", File("demo.rir"), newer, "--format", "json"});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_NE(
+        json.out.find("\"kind\": \"onlyInB\", \"satellite\": \"Astra 19.2E (19.2)\", "
+                      "\"transponder\": \"10737 H 22000\", \"row\": \"TV Новый (SvcId 4242)\"}"),
+        std::string::npos)
+        << json.out;
+
+    // A save renumbers N, NameIndex and Code: a file saved again is the same list.
+    ASSERT_EQ(Rirtool({"resave", newer, File("again.rir")}).exitCode, 0);
+    const ToolRun same = Rirtool({"diff", newer, File("again.rir")});
+    EXPECT_EQ(same.exitCode, 0) << same.out;
+    EXPECT_EQ(same.out, "");
+}
+
+TEST_F(ExchangeCommandsTest, MergingEverythingLeavesOnlyOrderChanges) {
+    const std::string newer = EditedDemo("newer.rir", MakeNewer);
+    const ToolRun merged = Rirtool({"merge", File("demo.rir"), "--from", newer, "--add", "--update",
+                                    "--delete", "-o", File("merged.rir")});
+    ASSERT_EQ(merged.exitCode, 0) << merged.err;
+    EXPECT_EQ(merged.out, "Added: 1\nUpdated: 1\nDeleted: 1\n" + File("merged.rir") + ": saved\n");
+    const ToolRun after = Rirtool({"diff", File("merged.rir"), newer});
+    for (const std::string& line : Lines(after.out))
+        EXPECT_TRUE(line.starts_with("Satellite ") || line.starts_with("  Transponder ") ||
+                    line.starts_with("    moved: "))
+            << line;
+
+    // Nothing asked for, nothing taken: the file is the demo's list.
+    ASSERT_EQ(Rirtool({"merge", File("demo.rir"), "--from", newer, "-o", File("none.rir")}).out,
+              "Added: 0\nUpdated: 0\nDeleted: 0\n" + File("none.rir") + ": saved\n");
+    EXPECT_EQ(Rirtool({"diff", File("demo.rir"), File("none.rir")}).exitCode, 0);
 }
 
 }  // namespace
