@@ -34,6 +34,11 @@ constexpr Command kCommands[] = {
     {"reorder", zalvon::cli::RunReorder,
      "reorder IN --like REF -o OUT [--favourites]\n"
      "                          order the services like REF (a settings file or a .csv export)"},
+    {"import-transponders", zalvon::cli::RunImportTransponders,
+     "import-transponders IN --from FILE [--add-satellites] [--delete-missing] -o OUT\n"
+     "                          update satellites and transponders from satellites.xml or a .ini"},
+    {"check", zalvon::cli::RunCheck,
+     "check IN                what the receiver would fail to tune or show (exit 1 when found)"},
     {"demo", zalvon::cli::RunDemo,
      "demo [--large] OUT      write a settings file with demo content (large: 20,000 services)"},
     {"edit", zalvon::cli::RunEdit,

@@ -12,6 +12,7 @@
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
 #include "editor/services_reordered.h"
+#include "editor/transponder_import_apply.h"
 #include "editor/view_brackets.h"
 #include "editor/view_filters.h"
 #include "settingsfile/chunk_kinds.h"
@@ -264,6 +265,15 @@ void Document::orderLike(const exchange::OrderPlan& plan) {
     step("Order like", [&] {
         parts_->db.ClearAllFilters();
         ApplyOrderPlan(parts_->db, parts_->favourites, plan);
+    });
+    recomposeFilters();
+}
+
+void Document::importTransponders(const exchange::ImportPlan& plan) {
+    step("Import transponders", [&] {
+        parts_->db.ClearAllFilters();
+        ApplyImportPlan(parts_->db, plan);
+        parts_->db.ClearAllFilters();
     });
     recomposeFilters();
 }

@@ -23,6 +23,7 @@
 #include "editor/row_selection.h"
 #include "editor/view_state.h"
 #include "exchange/order_like.h"
+#include "exchange/transponder_import.h"
 #include "settingsfile/rir.h"
 
 namespace zalvon::channeldb {
@@ -106,6 +107,9 @@ public:
     // "Order like…": the services take the order (and, when the plan says so, the favourite
     // groups) of a reference, in one step; any sort and every filter are cleared first.
     void orderLike(const exchange::OrderPlan& plan);
+    // "Импорт транспондеров…": a published list's satellites and transponders laid over the
+    // tables as the plan says, in one step; every filter is cleared first.
+    void importTransponders(const exchange::ImportPlan& plan);
 
     // A number box: moves the selected rows of `table` as one block, in row order, to start at
     // position n of the row order.
