@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "app/import_preview_dialog.h"
+
 namespace zalvon::app {
 
 namespace {
@@ -70,6 +72,9 @@ QString QtDialogs::exchangeFileName(QWidget* parent, ExchangeFile kind) {
         case ExchangeFile::Html:
             return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("*.html"),
                                  QStringLiteral("html"));
+        case ExchangeFile::TransponderList:
+            return runFileDialog(parent, QFileDialog::AcceptOpen,
+                                 QObject::tr("Transponder lists (*.xml *.ini)"));
         case ExchangeFile::Reference:
             break;
     }
@@ -88,6 +93,11 @@ void QtDialogs::print(QWidget* parent, QTextDocument& page, bool preview) {
     }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted) page.print(&printer);
+}
+
+std::optional<exchange::ImportOptions> QtDialogs::previewImport(QWidget* parent,
+                                                                const ImportPreview& preview) {
+    return RunImportPreview(parent, preview);
 }
 
 }  // namespace zalvon::app

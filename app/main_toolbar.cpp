@@ -1,5 +1,6 @@
 #include "app/main_toolbar.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QStyle>
 #include <QToolButton>
@@ -67,6 +68,10 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
     printPreviewItem = fileMenu->addAction(QStringLiteral("Предварительный просмотр…"));
     fileMenu->addSeparator();
     orderLikeItem = fileMenu->addAction(QStringLiteral("Order like…"));
+    importTranspondersItem =
+        fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Импорт транспондеров…"));
+    checkListItem =
+        fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Проверить список"));
     bar->addSeparator();
     UndoItem = historyItem(bar, QStyle::SP_ArrowBack, {QKeySequence::Undo});
     RedoItem = historyItem(

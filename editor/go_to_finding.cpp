@@ -83,7 +83,8 @@ void GoToFinding(Document& document, WindowPort& window, const Finding& finding)
             return navigation.satellite(finding.code);
         case CheckedTable::Transponder:
             return navigation.transponder(finding.code);
-        case CheckedTable::Service:
+        case CheckedTable::TvService:
+        case CheckedTable::RadioService:
             return navigation.service(finding.code);
         case CheckedTable::FavouriteGroup:
             return navigation.group(finding.code);

@@ -117,6 +117,12 @@ void Report(Findings& findings, CheckedTable table, const Row& row, std::string_
     findings.push_back({table, row.code, row.n, check, std::move(reason)});
 }
 
+void Report(Findings& findings, const CheckedList::Service& service, std::string_view check,
+            std::string reason) {
+    Report(findings, service.typCh == kTv ? CheckedTable::TvService : CheckedTable::RadioService,
+           service, check, std::move(reason));
+}
+
 // The oscillator that brings `freq` down, when the LNB is one the check knows.
 std::optional<std::int32_t> Oscillator(const CheckedList::Lnb& lnb, std::int32_t freq) {
     if (lnb.type == kSingleLnb) return lnb.freq;
@@ -175,10 +181,10 @@ void TranspondersTooClose(const CheckedList& list, std::string_view name, Findin
 void ServiceLinkMissing(const CheckedList& list, std::string_view name, Findings& findings) {
     for (const auto& service : list.services) {
         if (!list.transponderCodes.contains(service.tpIdx))
-            Report(findings, CheckedTable::Service, service, name,
+            Report(findings, service, name,
                    "its transponder (Code " + Number(service.tpIdx) + ") is missing");
         if (!list.satelliteByCode.contains(service.satIdx))
-            Report(findings, CheckedTable::Service, service, name,
+            Report(findings, service, name,
                    "its satellite (Code " + Number(service.satIdx) + ") is missing");
     }
 }
@@ -188,7 +194,7 @@ void PidAbove8191(const CheckedList& list, std::string_view name, Findings& find
     for (const auto& service : list.services)
         for (std::size_t i = 0; i < std::size(kPidNames); ++i)
             if (service.pids[i] > kHighestPid || service.pids[i] < 0)
-                Report(findings, CheckedTable::Service, service, name,
+                Report(findings, service, name,
                        std::string(kPidNames[i]) + " " + Number(service.pids[i]) +
                            " is outside 0-8191");
 }
@@ -196,18 +202,20 @@ void PidAbove8191(const CheckedList& list, std::string_view name, Findings& find
 void TvWithoutVideo(const CheckedList& list, std::string_view name, Findings& findings) {
     for (const auto& service : list.services)
         if (service.typCh == kTv && service.pids[2] == 0)
-            Report(findings, CheckedTable::Service, service, name, "a TV channel with VideoPid 0");
+            Report(findings, service, name, "a TV channel with VideoPid 0");
 }
 
 void DuplicateServices(const CheckedList& list, std::string_view name, Findings& findings) {
-    std::unordered_map<std::int32_t, std::int32_t> nOf;
-    for (const auto& service : list.services) nOf.emplace(service.code, service.n);
-    for (const DuplicateGroup& group : FindDuplicates(list.db))
+    std::unordered_map<std::int32_t, const CheckedList::Service*> byCode;
+    for (const auto& service : list.services) byCode.emplace(service.code, &service);
+    for (const DuplicateGroup& group : FindDuplicates(list.db)) {
+        const auto& first = *byCode.at(group.serviceCodes[0]);
         for (std::size_t i = 1; i < group.serviceCodes.size(); ++i)
-            findings.push_back(
-                {CheckedTable::Service, group.serviceCodes[i], nOf[group.serviceCodes[i]], name,
-                 "SvcId " + Number(group.svcId) + " is also the channel's with N " +
-                     Number(nOf[group.serviceCodes[0]]) + " on " + Number(group.freq) + " MHz"});
+            Report(findings, *byCode.at(group.serviceCodes[i]), name,
+                   "SvcId " + Number(group.svcId) + " is also the " +
+                       (first.typCh == kTv ? "TV" : "radio") + " channel's with N " +
+                       Number(first.n) + " on " + Number(group.freq) + " MHz");
+    }
 }
 
 void PositionOutside(const CheckedList& list, std::string_view name, Findings& findings) {
@@ -256,8 +264,8 @@ std::vector<Finding> CheckList(const channeldb::TDM_7xx& db) {
 }
 
 std::string_view CheckedTableName(CheckedTable table) {
-    static constexpr std::string_view kNames[] = {"SatelliteTable", "TrTable", "ServiceTable",
-                                                  "GroupFavTable"};
+    static constexpr std::string_view kNames[] = {"SatelliteTable", "TrTable", "ServiceTable (TV)",
+                                                  "ServiceTable (radio)", "GroupFavTable"};
     return kNames[static_cast<std::size_t>(table)];
 }
 

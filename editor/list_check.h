@@ -14,7 +14,8 @@
 
 namespace zalvon::editor {
 
-enum class CheckedTable { Satellite, Transponder, Service, FavouriteGroup };
+// Channels are numbered per type, so a channel's table says which.
+enum class CheckedTable { Satellite, Transponder, TvService, RadioService, FavouriteGroup };
 
 struct Finding {
     CheckedTable table = CheckedTable::Satellite;
@@ -37,7 +38,7 @@ std::span<const ListCheck> ListChecks();
 // Every finding of every check, check by check, each check's in row order.
 std::vector<Finding> CheckList(const channeldb::TDM_7xx& db);
 
-// The table's name as the file's tables have it ("TrTable").
+// The table's name as the file's tables have it ("TrTable", "ServiceTable (TV)").
 std::string_view CheckedTableName(CheckedTable table);
 
 }  // namespace zalvon::editor

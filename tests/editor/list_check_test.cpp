@@ -143,16 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                  f.set(f.db.ServiceTable, f.radio, SvcField::TpIdx, 77);
                  f.set(f.db.ServiceTable, f.radio, SvcField::SatIdx, 77);
              },
-             {"Missing link ServiceTable 1", "Missing link ServiceTable 1"}},
+             {"Missing link ServiceTable (radio) 1", "Missing link ServiceTable (radio) 1"}},
         Case{"a PID above 8191",
              [](CheckFixture& f) { f.set(f.db.ServiceTable, f.tv, SvcField::AudioPid, 8192); },
-             {"PID range ServiceTable 0"}},
+             {"PID range ServiceTable (TV) 0"}},
         Case{"a TV channel without video; a radio one is fine",
              [](CheckFixture& f) { f.set(f.db.ServiceTable, f.tv, SvcField::VideoPid, 0); },
-             {"No video ServiceTable 0"}},
+             {"No video ServiceTable (TV) 0"}},
         Case{"the same SvcId on the transponder",
              [](CheckFixture& f) { f.set(f.db.ServiceTable, f.radio, SvcField::SvcId, 1); },
-             {"Duplicate ServiceTable 1"}},
+             {"Duplicate ServiceTable (radio) 1"}},
         Case{"a position outside -180..180",
              [](CheckFixture& f) {
                  f.setFloat(f.db.SatelliteTable, f.cband, SatField::USALS, -180.5);
