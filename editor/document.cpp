@@ -270,7 +270,7 @@ void Document::orderLike(const exchange::OrderPlan& plan) {
 }
 
 void Document::importTransponders(const exchange::ImportPlan& plan) {
-    step("Import transponders", [&] {
+    bulkStep("Import transponders", [&] {
         parts_->db.ClearAllFilters();
         ApplyImportPlan(parts_->db, plan);
         parts_->db.ClearAllFilters();
