@@ -31,13 +31,10 @@ class ListUpdateWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScratchFolders> folders;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<ShownErrors> errors;
-    QString sample;
+    std::unique_ptr<WindowScene> scene;
 
     QString writeList(const QString& name, const QByteArray& text) {
-        const QString path = folders->path(name);
+        const QString path = scene->file(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
             qFatal("the list could not be written");
@@ -45,38 +42,27 @@ private:
     }
 
 private slots:
-    void init() {
-        folders = std::make_unique<ScratchFolders>();
-        dialogs = std::make_unique<ScriptedDialogs>();
-        errors = std::make_unique<ShownErrors>();
-        sample = folders->path(QStringLiteral("sample.rir"));
-        writeSampleFile(sample);
-    }
-
-    void cleanup() {
-        errors.reset();
-        dialogs.reset();
-        folders.reset();
-    }
+    void init() { scene = std::make_unique<WindowScene>(); }
+    void cleanup() { scene.reset(); }
 
     // The sample's satellites all stand at 0.0E; the list updates Astra's first transponder,
     // adds one, and names a satellite at 5.0W the sample lacks.
     void importShowsWhatChangesAndIsOneUndoStep() {
-        RunningWindow run(*folders, *dialogs, {sample});
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();
-        dialogs->exchangeAnswers << writeList(
-            QStringLiteral("sat.ini"),
-            "[SATTYPE]\r\n1=0000\r\n2=Astra\r\n[DVB]\r\n0=2\r\n1=11001;V;30000;34\r\n"
-            "2=12500,R,22000,56\r\n");
-        dialogs->importAnswer = zalvon::exchange::ImportOptions{false, false};
+        scene->dialogs.exchangeAnswers
+            << writeList(QStringLiteral("sat.ini"),
+                         "[SATTYPE]\r\n1=0000\r\n2=Astra\r\n[DVB]\r\n0=2\r\n1=11001;V;30000;34\r\n"
+                         "2=12500,R,22000,56\r\n");
+        scene->dialogs.importAnswer = zalvon::exchange::ImportOptions{false, false};
         const QString undoBefore = w.toolbar().UndoItem->text();
         const int transponders = w.panels().TpDBGrid->model()->rowCount();
 
         w.toolbar().importTranspondersItem->trigger();
 
-        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
-        QCOMPARE(dialogs->importPreviews.size(), 1);
-        const QStringList preview = dialogs->importPreviews.first().split(u'\n');
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
+        QCOMPARE(scene->dialogs.importPreviews.size(), 1);
+        const QStringList preview = scene->dialogs.importPreviews.first().split(u'\n');
         QCOMPARE(preview.mid(0, 3),
                  QStringList({"Satellites: matched 1, added 0, not in the list 0",
                               "Transponders: added 1, updated 1, unchanged 0, deleted 0",
@@ -94,29 +80,29 @@ private slots:
     }
 
     void aRefusedListOrACancelChangesNothing() {
-        RunningWindow run(*folders, *dialogs, {sample});
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();
-        dialogs->exchangeAnswers << writeList(QStringLiteral("far.ini"),
-                                              "[SATTYPE]\n1=99999\n2=Far away\n");
+        scene->dialogs.exchangeAnswers
+            << writeList(QStringLiteral("far.ini"), "[SATTYPE]\n1=99999\n2=Far away\n");
         w.toolbar().importTranspondersItem->trigger();
-        QCOMPARE(dialogs->messages,
+        QCOMPARE(scene->dialogs.messages,
                  QStringList({"far.ini: line 2: position code \"99999\" is not four digits from "
                               "0000 to 3600"}));
-        QVERIFY(dialogs->importPreviews.isEmpty());
+        QVERIFY(scene->dialogs.importPreviews.isEmpty());
 
-        dialogs->exchangeAnswers << writeList(QStringLiteral("sat.ini"),
-                                              "[SATTYPE]\n1=0000\n[DVB]\n1=12000,H,27500,34\n");
-        dialogs->importAnswer.reset();
+        scene->dialogs.exchangeAnswers << writeList(
+            QStringLiteral("sat.ini"), "[SATTYPE]\n1=0000\n[DVB]\n1=12000,H,27500,34\n");
+        scene->dialogs.importAnswer.reset();
         w.toolbar().importTranspondersItem->trigger();
-        QCOMPARE(dialogs->importPreviews.size(), 1);
+        QCOMPARE(scene->dialogs.importPreviews.size(), 1);
         QVERIFY(!run.window().logic().document().canUndo());
-        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
     }
 
     // The sample's TV channels have no video PID, the channels of a transponder share their
     // SvcId, and its satellites share one position.
     void checkListsFindingsAndADoubleClickGoesToTheRow() {
-        RunningWindow run(*folders, *dialogs, {sample});
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();
         w.toolbar().checkListItem->trigger();
         auto* window = w.findChild<QDialog*>(QStringLiteral("findingsWindow"));
@@ -145,7 +131,7 @@ private slots:
                      .value(w.panels().SatDBGrid->currentIndex().row()),
                  QStringLiteral("Amos"));
         QVERIFY(!w.logic().document().canUndo());
-        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
     }
 };
 

@@ -96,6 +96,18 @@ inline constexpr int kSampleTv = 12;
 inline constexpr int kSampleRadio = 6;
 void writeSampleFile(const QString& path);
 
+// What one window test starts from: scratch folders, scripted dialogs, the errors collected and
+// the sample file written into the folders.
+struct WindowScene {
+    WindowScene();
+    QString file(const QString& name) const { return folders.path(name); }
+
+    ScratchFolders folders;
+    ScriptedDialogs dialogs;
+    ShownErrors errors;
+    QString sample;
+};
+
 // Shows the window of a program started with `arguments`, its layout file in `folders`.
 class RunningWindow {
 public:
