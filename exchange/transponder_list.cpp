@@ -23,7 +23,6 @@ std::string AtLine(int line, std::string_view why) {
 }
 
 std::optional<int> OverlongLine(std::string_view text) {
-    if (text.size() > kMaxListBytes) return 0;
     int line = 1;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -34,6 +33,7 @@ std::optional<int> OverlongLine(std::string_view text) {
         start = end + 1;
         ++line;
     }
+    if (text.size() > kMaxListBytes) return 0;
     return std::nullopt;
 }
 

@@ -46,8 +46,8 @@ using ListReadResult = std::variant<TransponderList, ListRefused>;
 inline constexpr std::size_t kMaxListBytes = 16u << 20;
 inline constexpr std::size_t kMaxListLineBytes = 64u << 10;
 
-// The first line longer than kMaxListLineBytes (1-based), or none; also refuses a file larger
-// than kMaxListBytes (line 0).
+// The first line longer than kMaxListLineBytes (1-based); else line 0 for a text larger than
+// kMaxListBytes; else none.
 std::optional<int> OverlongLine(std::string_view text);
 
 // Reads either format: XML when the text opens with '<' (after a byte-order mark and blanks),

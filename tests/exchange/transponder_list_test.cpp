@@ -203,6 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a line past 64 KB",
                     "[SATTYPE]\n1=0192\n2=" + std::string(kMaxListLineBytes + 1, 'A') + "\n",
                     "line 3: the line is longer than 64 KB"},
+        RefusedCase{"a 17 MB line", std::string(kMaxListBytes + 1, 'x'),
+                    "line 1: the line is longer than 64 KB"},
         RefusedCase{"a file past 16 MB", std::string(kMaxListBytes + 1, '\n'),
                     "the file is larger than 16 MB"}));
 
