@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "app/import_preview_dialog.h"
+
 namespace zalvon::app {
 
 namespace {
@@ -72,6 +74,9 @@ QString QtDialogs::exchangeFileName(QWidget* parent, ExchangeFile kind) {
                                  QStringLiteral("html"));
         case ExchangeFile::Compared:
             return runFileDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("*.rir"));
+        case ExchangeFile::TransponderList:
+            return runFileDialog(parent, QFileDialog::AcceptOpen,
+                                 QObject::tr("Transponder lists (*.xml *.ini)"));
         case ExchangeFile::Reference:
             break;
     }
@@ -90,6 +95,11 @@ void QtDialogs::print(QWidget* parent, QTextDocument& page, bool preview) {
     }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted) page.print(&printer);
+}
+
+std::optional<exchange::ImportOptions> QtDialogs::previewImport(QWidget* parent,
+                                                                const ImportPreview& preview) {
+    return RunImportPreview(parent, preview);
 }
 
 }  // namespace zalvon::app

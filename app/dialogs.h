@@ -3,8 +3,12 @@
 // The window's modal dialogs behind one seam, so the window tests can answer them.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "editor/window_port.h"
+#include "exchange/transponder_import.h"
 
 class QTextDocument;
 class QWidget;
@@ -23,11 +27,18 @@ public:
     // Save, Discard or Cancel before unsaved changes would be lost.
     virtual editor::UnsavedChoice askSaveChanges(QWidget* parent) = 0;
     // Where an export goes, the reference of "Order like…" (a settings file or a CSV export),
-    // or the settings file "Сравнить с…" compares with; the empty text when the user cancels.
-    enum class ExchangeFile { Csv, Html, Reference, Compared };
+    // the settings file "Сравнить с…" compares with, or the list of "Импорт транспондеров…"
+    // (satellites.xml or a .ini); the empty text when the user cancels.
+    enum class ExchangeFile { Csv, Html, Reference, Compared, TransponderList };
     virtual QString exchangeFileName(QWidget* parent, ExchangeFile kind) = 0;
     // Prints `page` on A4 after the print dialog, or shows it in the print preview.
     virtual void print(QWidget* parent, QTextDocument& page, bool preview) = 0;
+    // The preview of "Импорт транспондеров…": `preview` gives what the import would change
+    // with the options checked, shown again whenever a check box changes. The options to
+    // apply, or nullopt when the user cancels.
+    using ImportPreview = std::function<QStringList(const exchange::ImportOptions&)>;
+    virtual std::optional<exchange::ImportOptions> previewImport(QWidget* parent,
+                                                                 const ImportPreview& preview) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -39,6 +50,8 @@ public:
     editor::UnsavedChoice askSaveChanges(QWidget* parent) override;
     QString exchangeFileName(QWidget* parent, ExchangeFile kind) override;
     void print(QWidget* parent, QTextDocument& page, bool preview) override;
+    std::optional<exchange::ImportOptions> previewImport(QWidget* parent,
+                                                         const ImportPreview& preview) override;
 };
 
 }  // namespace zalvon::app

@@ -69,6 +69,10 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
     fileMenu->addSeparator();
     orderLikeItem = fileMenu->addAction(QStringLiteral("Order like…"));
     compareItem = fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Сравнить с…"));
+    importTranspondersItem =
+        fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Импорт транспондеров…"));
+    checkListItem =
+        fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Проверить список"));
     bar->addSeparator();
     UndoItem = historyItem(bar, QStyle::SP_ArrowBack, {QKeySequence::Undo});
     RedoItem = historyItem(

@@ -19,20 +19,23 @@ struct MainToolbar {
     QAction* SaveItem;       // "Сохранить"
     QAction* SaveAsItem;     // "Сохранить как..."
     QMenu* TBXSubmenuItem3;  // "Записать на флешку"
-    QMenu* fileMenu;  // "Файл": exports, printing, "Order like…" and "Сравнить с…"
+    QMenu* fileMenu;  // "Файл": exports, printing, "Order like…", "Сравнить с…", the transponder
+                      // import, the check
     QAction* exportCsvItem;
     QAction* exportHtmlItem;
     QAction* printItem;
     QAction* printPreviewItem;
     QAction* orderLikeItem;
-    QAction* compareItem;  // "Сравнить с…"
-    QAction* UndoItem;     // "Undo" + the step's name
-    QAction* RedoItem;     // "Redo" + the step's name
-    QAction* FilterItem;   // "Фильтр"
-    QMenu* viewMenu;       // "Вид"
-    QAction* TBXItem3;     // "По умолчанию"
-    QMenu* editMenu;       // "Правка": Undo and Redo
-    QAction* TBXItem9;     // "?"
+    QAction* compareItem;             // "Сравнить с…"
+    QAction* importTranspondersItem;  // "Импорт транспондеров…"
+    QAction* checkListItem;           // "Проверить список"
+    QAction* UndoItem;                // "Undo" + the step's name
+    QAction* RedoItem;                // "Redo" + the step's name
+    QAction* FilterItem;              // "Фильтр"
+    QMenu* viewMenu;                  // "Вид"
+    QAction* TBXItem3;                // "По умолчанию"
+    QMenu* editMenu;                  // "Правка": Undo and Redo
+    QAction* TBXItem9;                // "?"
 
     // The view submenu's check items follow the panels' visibility.
     void addPanelToggle(QAction* toggle);

@@ -14,6 +14,7 @@
 #include "app/grid_view.h"
 #include "app/latest_values.h"
 #include "app/layout_store.h"
+#include "app/list_update_commands.h"
 #include "app/service_tab.h"
 #include "app/system_shell.h"
 #include "app/tray.h"
@@ -127,6 +128,10 @@ void TfrmMain::connectToolbar() {
             [this, context] { OrderLike(context, this); });
     connect(toolbar_.compareItem, &QAction::triggered, this,
             [this, context] { CompareWith(context, this); });
+    connect(toolbar_.importTranspondersItem, &QAction::triggered, this,
+            [this, context] { ImportTransponders(context, this); });
+    connect(toolbar_.checkListItem, &QAction::triggered, this,
+            [this, context] { CheckList(context, this); });
 }
 
 void TfrmMain::rebuildDriveMenu() {

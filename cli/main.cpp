@@ -44,6 +44,11 @@ constexpr Command kCommands[] = {
     {"merge", zalvon::cli::RunMerge,
      "merge A --from B [--add] [--update] [--delete] -o OUT\n"
      "                          take B's new rows, changed fields, deletions into A"},
+    {"import-transponders", zalvon::cli::RunImportTransponders,
+     "import-transponders IN --from FILE [--add-satellites] [--delete-missing] -o OUT\n"
+     "                          update satellites and transponders from satellites.xml or a .ini"},
+    {"check", zalvon::cli::RunCheck,
+     "check IN                what the receiver would fail to tune or show (exit 1 when found)"},
     {"demo", zalvon::cli::RunDemo,
      "demo [--large] OUT      write a settings file with demo content (large: 20,000 services)"},
     {"edit", zalvon::cli::RunEdit,

@@ -11,5 +11,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, zlib1g, shared-mime-info")
+    "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, zlib1g, libpugixml1v5, shared-mime-info")
 include(CPack)

@@ -13,6 +13,7 @@
 #include "editor/editing_commands.h"
 #include "editor/services_reordered.h"
 #include "editor/stored_value.h"
+#include "editor/transponder_import_apply.h"
 #include "editor/view_brackets.h"
 #include "editor/view_filters.h"
 #include "settingsfile/chunk_kinds.h"
@@ -272,6 +273,15 @@ MergeCounts Document::mergeFrom(const channeldb::TDM_7xx& other,
     });
     recomposeFilters();
     return counts;
+}
+
+void Document::importTransponders(const exchange::ImportPlan& plan) {
+    bulkStep("Import transponders", [&] {
+        parts_->db.ClearAllFilters();
+        ApplyImportPlan(parts_->db, plan);
+        parts_->db.ClearAllFilters();
+    });
+    recomposeFilters();
 }
 
 void Document::addSatellite() {

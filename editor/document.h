@@ -24,6 +24,7 @@
 #include "editor/row_selection.h"
 #include "editor/view_state.h"
 #include "exchange/order_like.h"
+#include "exchange/transponder_import.h"
 #include "settingsfile/rir.h"
 
 namespace zalvon::channeldb {
@@ -119,6 +120,9 @@ public:
     MergeCounts mergeFrom(const channeldb::TDM_7xx& other,
                           const exchange::ListComparison& comparison,
                           const std::vector<bool>& chosen, std::string_view fileLabel);
+    // "Импорт транспондеров…": a published list's satellites and transponders laid over the
+    // tables as the plan says, in one step; every filter is cleared first.
+    void importTransponders(const exchange::ImportPlan& plan);
 
     // A number box: moves the selected rows of `table` as one block, in row order, to start at
     // position n of the row order.

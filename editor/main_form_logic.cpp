@@ -4,6 +4,7 @@ namespace zalvon::editor {
 
 MainFormLogic::MainFormLogic(Document& document, WindowPort& window)
     : document_(document),
+      window_(window),
       documents_(document, window),
       sort_(document.db(), window),
       numbers_(document, window) {

@@ -17,7 +17,9 @@
 #include "editor/document.h"
 #include "editor/document_commands.h"
 #include "editor/favourites_commands.h"
+#include "editor/go_to_finding.h"
 #include "editor/grid_sort.h"
+#include "editor/list_check.h"
 #include "editor/row_moves.h"
 #include "editor/view_filters.h"
 #include "editor/window_port.h"
@@ -79,6 +81,15 @@ public:
         return counts;
     }
 
+    // "Импорт транспондеров…": the plan of a published list laid over the satellites and
+    // transponders in one step.
+    void importTransponders(const exchange::ImportPlan& plan) {
+        document_.importTransponders(plan);
+    }
+    // "Проверить список", and a double click on one of its findings.
+    std::vector<Finding> checkList() const { return CheckList(document_.db()); }
+    void goToFinding(const Finding& finding) { GoToFinding(document_, window_, finding); }
+
     void TBXSpinEditItem1Change(const std::string& text) { numbers_.moveChannelTo(text); }
     void TBXSpinEditItem3Change(const std::string& text) { numbers_.moveSatelliteTo(text); }
     void TBXSpinEditItem4Change(const std::string& text) { numbers_.moveTransponderTo(text); }
@@ -110,6 +121,7 @@ private:
     ViewFilters& filters() { return document_.filters(); }
 
     Document& document_;
+    WindowPort& window_;
     DocumentCommands documents_;
     GridSort sort_;
     NumberBoxes numbers_;

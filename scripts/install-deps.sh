@@ -9,7 +9,7 @@ case "${1:-}" in
   "")
     packages=(
       cmake g++ ninja-build pkg-config
-      zlib1g-dev nlohmann-json3-dev
+      zlib1g-dev nlohmann-json3-dev libpugixml-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev clang-format-14
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev

@@ -86,6 +86,10 @@ void writeSampleFile(const QString& path) {
         qFatal("the sample file could not be written");
 }
 
+WindowScene::WindowScene() : sample(folders.path(QStringLiteral("sample.rir"))) {
+    writeSampleFile(sample);
+}
+
 RunningWindow::RunningWindow(const ScratchFolders& folders, Dialogs& dialogs, QStringList arguments,
                              QString layoutFolder) {
     WindowOptions options;

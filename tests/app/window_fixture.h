@@ -37,6 +37,11 @@ public:
         printed << page.toPlainText();
         previews += preview ? 1 : 0;
     }
+    std::optional<exchange::ImportOptions> previewImport(QWidget*,
+                                                         const ImportPreview& preview) override {
+        importPreviews << preview(importAnswer.value_or(exchange::ImportOptions{})).join(u'\n');
+        return importAnswer;
+    }
 
     QStringList openAnswers;  // an empty answer is a cancel
     QStringList saveAnswers;
@@ -44,6 +49,9 @@ public:
     QStringList exchangeAnswers;  // exports and the reference of "Order like…"
     QStringList printed;          // the text of each page printed or previewed
     int previews = 0;
+    // The import's preview as shown with the options answered; nullopt cancels.
+    QStringList importPreviews;
+    std::optional<exchange::ImportOptions> importAnswer = exchange::ImportOptions{};
     bool confirmAnswer = true;
     int confirmations = 0;
     editor::UnsavedChoice unsavedAnswer = editor::UnsavedChoice::Discard;
@@ -87,6 +95,18 @@ inline constexpr int kSampleTransponders = 6;
 inline constexpr int kSampleTv = 12;
 inline constexpr int kSampleRadio = 6;
 void writeSampleFile(const QString& path);
+
+// What one window test starts from: scratch folders, scripted dialogs, the errors collected and
+// the sample file written into the folders.
+struct WindowScene {
+    WindowScene();
+    QString file(const QString& name) const { return folders.path(name); }
+
+    ScratchFolders folders;
+    ScriptedDialogs dialogs;
+    ShownErrors errors;
+    QString sample;
+};
 
 // Shows the window of a program started with `arguments`, its layout file in `folders`.
 class RunningWindow {

@@ -139,7 +139,8 @@ private slots:
                               "?"}));
         QCOMPARE(captionsOf(w.toolbar().fileMenu->actions()),
                  QStringList({"Экспорт в CSV…", "Экспорт в HTML…", "|", "Печать…",
-                              "Предварительный просмотр…", "|", "Order like…", "Сравнить с…"}));
+                              "Предварительный просмотр…", "|", "Order like…", "Сравнить с…",
+                              "Импорт транспондеров…", "Проверить список"}));
         QCOMPARE(w.toolbar().TBXItem1->toolTip(), QStringLiteral("Open"));
         QCOMPARE(w.toolbar().SaveItem->toolTip(), QStringLiteral("Save"));
         QCOMPARE(w.toolbar().SaveAsItem->toolTip(), QStringLiteral("Save As..."));

@@ -1,5 +1,5 @@
-// rirtool export, reorder, diff, merge and info --duplicates run as a program on demo files, and on
-// files made from edited dumps with rirtool build.
+// rirtool export, reorder, diff, merge, info --duplicates, import-transponders and check run as a
+// program on demo files, and on files made from edited dumps with rirtool build.
 
 #include <gtest/gtest.h>
 
@@ -236,6 +236,82 @@ TEST_F(ExchangeCommandsTest, InfoListsTheDuplicates) {
               Rirtool({"info", File("demo.rir")}).out);
 }
 
+// The demo's Astra (19.2E) as a satellites.xml has it now, with a satellite the demo lacks.
+const char* const kSatellitesXml = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<satellites>
+	<sat name="Astra 1KR/1L/1M/1N (19.2E)" flags="1" position="192">
+		<transponder frequency="11943815" symbol_rate="27500000" polarization="2" fec_inner="3"/>
+		<transponder frequency="11000000" symbol_rate="27500000" polarization="9" fec_inner="3"/>
+	</sat>
+	<sat name="Eutelsat 5 West B (5.0W)" flags="0" position="-50">
+		<transponder frequency="11075000" symbol_rate="29950000" polarization="1"/>
+	</sat>
+</satellites>
+)xml";
+
+TEST_F(ExchangeCommandsTest, ImportTranspondersReportsWhatChangedAndSavesIt) {
+    WriteText(File("satellites.xml"), kSatellitesXml);
+    const ToolRun run =
+        Rirtool({"import-transponders", File("demo.rir"), "--from", File("satellites.xml"),
+                 "--add-satellites", "-o", File("out.rir")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{"Satellites: matched 1, added 1, not in the list 0",
+                                        "Transponders: added 2, updated 0, unchanged 0, deleted 0",
+                                        "Circular: 1 kept as linear (L as H, R as V)",
+                                        "Skipped: line 5: unknown polarisation",
+                                        File("out.rir") + ": saved"}));
+    const DumpTables tables = ParseDump(Dump(File("out.rir")));
+    const auto added = RowsWhere(tables, "transponders", "Freq", "11944");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].at("Polar"), "1");
+    EXPECT_EQ(added[0].at("Sr"), "27500");
+    EXPECT_EQ(RowsWhere(tables, "satellites", "USALS", "-5").size(), 1u);
+}
+
+TEST_F(ExchangeCommandsTest, AHostileListIsRefusedAndNothingIsWritten) {
+    WriteText(File("laughs.xml"),
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE s [<!ENTITY a \"aaaa\">"
+              "<!ENTITY b \"&a;&a;&a;&a;\">]>\n<satellites><sat position=\"192\" name=\"&b;\"/>"
+              "</satellites>\n");
+    WriteText(File("far.ini"), "[SATTYPE]\n1=99999\n2=Nowhere\n");
+    for (const char* list : {"laughs.xml", "far.ini"}) {
+        const ToolRun run = Rirtool(
+            {"import-transponders", File("demo.rir"), "--from", File(list), "-o", File("out.rir")});
+        EXPECT_EQ(run.exitCode, 1) << list;
+        EXPECT_NE(run.err.find(File(list) + ": line "), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(File("out.rir")), "") << list;
+    }
+}
+
+TEST_F(ExchangeCommandsTest, CheckExitsWith0WhenCleanWith1WhenItReportsAndWith2OnError) {
+    const ToolRun demo = Rirtool({"check", File("demo.rir")});
+    EXPECT_EQ(demo.exitCode, 1) << demo.err;
+    const auto lines = Lines(demo.out);
+    EXPECT_EQ(lines.back(), std::to_string(lines.size() - 1) + " findings");
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(),
+                          "Empty group: GroupFavTable N 3 (Code 2): the group is empty") !=
+                lines.end());
+
+    std::string json = Dump(File("demo.rir"));
+    for (const char* table :
+         {"satellites", "lnbs", "transponders", "services", "fav_groups", "favourites"}) {
+        DumpText emptied(json, table);
+        emptied.rows.clear();
+        json = emptied.text();
+    }
+    // The group names live in their block; a block of zeros names no group.
+    const std::size_t block = json.find("\"fav_group_block\": \"") + 20;
+    const std::size_t blockEnd = json.find('"', block);
+    json.replace(block, blockEnd - block, std::string(blockEnd - block, '0'));
+    Build(json, File("empty.rir"));
+    const ToolRun clean = Rirtool({"check", File("empty.rir")});
+    EXPECT_EQ(clean.exitCode, 0) << clean.err;
+    EXPECT_EQ(clean.out, "0 findings\n");
+
+    EXPECT_EQ(Rirtool({"check", File("missing.rir")}).exitCode, 2);
+}
+
 TEST_F(ExchangeCommandsTest, WrongUsageExitsWith2) {
     const std::string in = File("demo.rir");
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -250,7 +326,11 @@ TEST_F(ExchangeCommandsTest, WrongUsageExitsWith2) {
              {"diff", in, in, "--format", "xml"},
              {"diff", in, File("missing.rir")},
              {"merge", in, "-o", File("out.rir")},
-             {"merge", in, "--from", in}}) {
+             {"merge", in, "--from", in},
+             {"import-transponders", in, "-o", File("out.rir")},
+             {"import-transponders", in, "--from", in},
+             {"check"},
+             {"check", in, in}}) {
         const ToolRun run = Rirtool(args);
         EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(run.err, "");
