@@ -43,6 +43,12 @@ void QtDialogs::message(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }
 
+bool QtDialogs::askYesNo(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool QtDialogs::confirmDelete(QWidget* parent) {
     return QMessageBox::question(parent, QApplication::applicationDisplayName(),
                                  QObject::tr("Delete record?"),

@@ -18,6 +18,8 @@ public:
     virtual QString openFileName(QWidget* parent) = 0;
     virtual QString saveFileName(QWidget* parent) = 0;
     virtual void message(QWidget* parent, const QString& text) = 0;
+    // A question answered Yes (true) or No.
+    virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
     // The grids' confirmation before a row is deleted.
     virtual bool confirmDelete(QWidget* parent) = 0;
     // Save, Discard or Cancel before unsaved changes would be lost.
@@ -35,6 +37,7 @@ public:
     QString openFileName(QWidget* parent) override;
     QString saveFileName(QWidget* parent) override;
     void message(QWidget* parent, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& question) override;
     bool confirmDelete(QWidget* parent) override;
     editor::UnsavedChoice askSaveChanges(QWidget* parent) override;
     QString exchangeFileName(QWidget* parent, ExchangeFile kind) override;

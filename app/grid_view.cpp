@@ -78,6 +78,31 @@ void GridView::applyFieldWidths() {
     }
 }
 
+void GridView::fitColumnsToContents() {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // Only the longest texts of a column can be its widest; measuring those alone keeps a
+    // large list quick.
+    constexpr qsizetype kLengthSlack = 3;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        QStringList texts;
+        qsizetype longest = 0;
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            QString text = model_->index(row, column).data(Qt::DisplayRole).toString();
+            if (text.size() + kLengthSlack < longest) continue;
+            longest = std::max(longest, text.size());
+            texts << std::move(text);
+        }
+        int widest = header_->sectionSizeHint(column);
+        for (const QString& text : texts) {
+            if (text.size() + kLengthSlack >= longest)
+                widest = std::max(widest, metrics.horizontalAdvance(text) + kCellPadding);
+        }
+        setColumnWidth(column, std::max(columnWidth(column), widest));
+    }
+}
+
 void GridView::widenColumn(int field, int chars) {
     const int column = model_->columnOfField(field);
     if (column < 0) return;
@@ -108,6 +133,26 @@ void GridView::followTableRow(int visibleIndex) {
         scrollTo(target);
     }
     following_ = false;
+}
+
+void GridView::showSelectedBlock() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    int first = current.row();
+    int last = first;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        // Only the selected rows joined to the current one make the moved block.
+        if (range.top() > last + 1 || range.bottom() < first - 1) continue;
+        first = std::min(first, range.top());
+        last = std::max(last, range.bottom());
+    }
+    const bool fits = rowViewportPosition(last) - rowViewportPosition(first) + rowHeight(last) <=
+                      viewport()->height();
+    if (fits) {
+        scrollTo(model_->index(last, current.column()));
+        scrollTo(model_->index(first, current.column()));
+    }
+    scrollTo(current);
 }
 
 void GridView::showDocumentSelection() {
@@ -247,7 +292,7 @@ void GridView::dropEvent(QDropEvent* event) {
     event->accept();
     const int row = dropRowAt(event->position().toPoint());
     guarded([&] { model_->document()->dropSelection(*model_->table(), row); });
-    if (currentIndex().isValid()) scrollTo(currentIndex());
+    showSelectedBlock();
 }
 
 void GridView::paintEvent(QPaintEvent* event) {
@@ -306,7 +351,7 @@ bool GridView::moveBlock(int key) {
     editor::Document* document = model_->document();
     if (!table || !document || state() == EditingState) return false;
     guarded([&] { document->moveSelection(*table, step); });
-    if (currentIndex().isValid()) scrollTo(currentIndex());
+    showSelectedBlock();
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
     QString openFileName(QWidget*) override { return takeFirst(openAnswers); }
     QString saveFileName(QWidget*) override { return takeFirst(saveAnswers); }
     void message(QWidget*, const QString& text) override { messages << text; }
+    bool askYesNo(QWidget*, const QString& question) override {
+        questions << question;
+        return yesAnswer;
+    }
     bool confirmDelete(QWidget*) override {
         ++confirmations;
         return confirmAnswer;
@@ -44,6 +48,8 @@ public:
     QStringList exchangeAnswers;  // exports and the reference of "Order like…"
     QStringList printed;          // the text of each page printed or previewed
     int previews = 0;
+    QStringList questions;  // asked Yes or No
+    bool yesAnswer = false;
     bool confirmAnswer = true;
     int confirmations = 0;
     editor::UnsavedChoice unsavedAnswer = editor::UnsavedChoice::Discard;
