@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSize>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextDocument>
+
+#include "app/print_preview.h"
+#include "app/printed_list.h"
 
 namespace zalvon::app {
 
@@ -82,18 +82,16 @@ QString QtDialogs::exchangeFileName(QWidget* parent, ExchangeFile kind) {
     return runFileDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("*.rir *.csv"));
 }
 
-void QtDialogs::print(QWidget* parent, QTextDocument& page, bool preview) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, parent);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                         [&page](QPrinter* target) { page.print(target); });
-        dialog.exec();
-        return;
-    }
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted) page.print(&printer);
+void QtDialogs::print(QWidget* parent, PrintedList& list, bool preview) {
+    const auto printAll = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(ListPageLayout());
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() == QDialog::Accepted) PrintWithProgress(list, printer, parent);
+    };
+    if (!preview) return printAll();
+    PrintPreview dialog(list, printAll, parent);
+    dialog.exec();
 }
 
 }  // namespace zalvon::app

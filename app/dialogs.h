@@ -6,10 +6,11 @@
 
 #include "editor/window_port.h"
 
-class QTextDocument;
 class QWidget;
 
 namespace zalvon::app {
+
+class PrintedList;
 
 class Dialogs {
 public:
@@ -28,8 +29,9 @@ public:
     // export); the empty text when the user cancels.
     enum class ExchangeFile { Csv, Html, Reference };
     virtual QString exchangeFileName(QWidget* parent, ExchangeFile kind) = 0;
-    // Prints `page` on A4 after the print dialog, or shows it in the print preview.
-    virtual void print(QWidget* parent, QTextDocument& page, bool preview) = 0;
+    // Prints `list` after the print dialog, or shows it in the print preview, from which it
+    // may be printed.
+    virtual void print(QWidget* parent, PrintedList& list, bool preview) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -41,7 +43,7 @@ public:
     bool confirmDelete(QWidget* parent) override;
     editor::UnsavedChoice askSaveChanges(QWidget* parent) override;
     QString exchangeFileName(QWidget* parent, ExchangeFile kind) override;
-    void print(QWidget* parent, QTextDocument& page, bool preview) override;
+    void print(QWidget* parent, PrintedList& list, bool preview) override;
 };
 
 }  // namespace zalvon::app

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextDocument>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -12,6 +11,7 @@
 
 #include "app/dialogs.h"
 #include "app/error_display.h"
+#include "app/printed_list.h"
 #include "app/text.h"
 #include "exchange/csv_export.h"
 #include "exchange/html_export.h"
@@ -36,11 +36,11 @@ std::string Title(const WindowContext& context, editor::ServicePage page) {
         kLists[static_cast<std::size_t>(page)]);
 }
 
+QString Today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
 std::string ShownPage(const WindowContext& context, editor::ServicePage page) {
-    const std::string date =
-        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     return text::Cp1251ToUtf8(
-        exchange::GridPage(ShownTable(context, page), Title(context, page), date));
+        exchange::GridPage(ShownTable(context, page), Title(context, page), Today().toStdString()));
 }
 
 // CSV goes out in UTF-8 with a byte-order mark, so that spreadsheets read the Cyrillic.
@@ -121,9 +121,17 @@ void ExportAllServices(const WindowContext& context, QWidget* window) {
 
 void PrintShownList(const WindowContext& context, QWidget* window, editor::ServicePage page,
                     bool preview) {
-    QTextDocument document;
-    document.setHtml(QString::fromStdString(ShownPage(context, page)));
-    context.dialogs.print(window, document, preview);
+    const channeldb::Table& table = ShownTable(context, page);
+    const std::vector<channeldb::FieldIndex> columns = exchange::ShownColumns(table);
+    QStringList headers;
+    for (const channeldb::FieldIndex field : columns)
+        headers << fromCp1251(table.fields()[static_cast<std::size_t>(field)].title());
+    PrintedList list(
+        fromCp1251(Title(context, page)) + QStringLiteral(", ") + Today(), headers,
+        table.visibleCount(), [&table, columns](int row, int column) {
+            return fromCp1251(table.displayTextAt(row, columns[static_cast<std::size_t>(column)]));
+        });
+    context.dialogs.print(window, list, preview);
 }
 
 void OrderLike(const WindowContext& context, QWidget* window) {

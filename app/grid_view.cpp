@@ -15,6 +15,7 @@
 #include "app/lookup_delegate.h"
 #include "app/sort_header.h"
 #include "app/table_model.h"
+#include "app/widest_text.h"
 #include "editor/current_row.h"
 
 namespace zalvon::app {
@@ -82,24 +83,13 @@ void GridView::fitColumnsToContents() {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    // Only the longest texts of a column can be its widest; measuring those alone keeps a
-    // large list quick.
-    constexpr qsizetype kLengthSlack = 3;
     for (int column = 0; column < model_->columnCount(); ++column) {
-        QStringList texts;
-        qsizetype longest = 0;
-        for (int row = 0; row < model_->rowCount(); ++row) {
-            QString text = model_->index(row, column).data(Qt::DisplayRole).toString();
-            if (text.size() + kLengthSlack < longest) continue;
-            longest = std::max(longest, text.size());
-            texts << std::move(text);
-        }
-        int widest = header_->sectionSizeHint(column);
-        for (const QString& text : texts) {
-            if (text.size() + kLengthSlack >= longest)
-                widest = std::max(widest, metrics.horizontalAdvance(text) + kCellPadding);
-        }
-        setColumnWidth(column, std::max(columnWidth(column), widest));
+        const double widest = WidestText(
+            model_->rowCount(),
+            [&](int row) { return model_->index(row, column).data(Qt::DisplayRole).toString(); },
+            [&](const QString& text) { return metrics.horizontalAdvance(text) + kCellPadding; });
+        setColumnWidth(column, std::max({columnWidth(column), header_->sectionSizeHint(column),
+                                         static_cast<int>(widest)}));
     }
 }
 

@@ -6,10 +6,10 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <memory>
 
 #include "app/dialogs.h"
+#include "app/printed_list.h"
 #include "app/program.h"
 
 namespace zalvon::app {
@@ -37,8 +37,15 @@ public:
         return unsavedAnswer;
     }
     QString exchangeFileName(QWidget*, ExchangeFile) override { return takeFirst(exchangeAnswers); }
-    void print(QWidget*, QTextDocument& page, bool preview) override {
-        printed << page.toPlainText();
+    void print(QWidget*, PrintedList& list, bool preview) override {
+        QStringList lines{list.title(), list.headers().join(u'\t')};
+        for (int row = 0; row < list.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < list.headers().size(); ++column)
+                cells << list.cell(row, column);
+            lines << cells.join(u'\t');
+        }
+        printed << lines.join(u'\n');
         previews += preview ? 1 : 0;
     }
 
@@ -46,7 +53,7 @@ public:
     QStringList saveAnswers;
     QStringList messages;
     QStringList exchangeAnswers;  // exports and the reference of "Order like…"
-    QStringList printed;          // the text of each page printed or previewed
+    QStringList printed;          // each list printed or previewed: title, titles, rows
     int previews = 0;
     QStringList questions;  // asked Yes or No
     bool yesAnswer = false;
