@@ -181,10 +181,13 @@ void GridView::keepSelection() {
         guarded([&] { table->goToVisible(current.row()); });
         movingTable_ = false;
     }
+    // By ranges: asking row by row whether it is selected asks every cell of a long list.
     std::vector<std::int32_t> codes;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        const auto code = table->valueAt(index.row(), editor::kCodeField);
-        if (code) codes.push_back(std::get<std::int32_t>(*code));
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const auto code = table->valueAt(row, editor::kCodeField);
+            if (code) codes.push_back(std::get<std::int32_t>(*code));
+        }
     }
     document->selection().select(*table, std::move(codes));
 }
