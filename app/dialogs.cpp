@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSize>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextDocument>
+
+#include "app/print_preview.h"
+#include "app/printed_list.h"
 
 #include "app/import_preview_dialog.h"
 
@@ -43,6 +43,12 @@ QString QtDialogs::saveFileName(QWidget* parent) {
 
 void QtDialogs::message(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+bool QtDialogs::askYesNo(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogs::confirmDelete(QWidget* parent) {
@@ -83,18 +89,16 @@ QString QtDialogs::exchangeFileName(QWidget* parent, ExchangeFile kind) {
     return runFileDialog(parent, QFileDialog::AcceptOpen, QStringLiteral("*.rir *.csv"));
 }
 
-void QtDialogs::print(QWidget* parent, QTextDocument& page, bool preview) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, parent);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                         [&page](QPrinter* target) { page.print(target); });
-        dialog.exec();
-        return;
-    }
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted) page.print(&printer);
+void QtDialogs::print(QWidget* parent, PrintedList& list, bool preview) {
+    const auto printAll = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(ListPageLayout());
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() == QDialog::Accepted) PrintWithProgress(list, printer, parent);
+    };
+    if (!preview) return printAll();
+    PrintPreview dialog(list, printAll, parent);
+    dialog.exec();
 }
 
 std::optional<exchange::ImportOptions> QtDialogs::previewImport(QWidget* parent,

@@ -105,6 +105,7 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
         filteringGrid(context, editor::SortableGrid::SatDBGrid,
                       makeSatelliteModel(context.document, satellite), QStringLiteral("SatDBGrid"),
                       &MainFormLogic::SatDBGridMouseDown, &MainFormLogic::SatDBGridKeyDown);
+    showMovedRows(TBXSpinEditItem3, SatDBGrid);
     return stackedPage({bar, SatDBGrid});
 }
 
@@ -133,6 +134,7 @@ QWidget* DockPanels::transponderPage(const WindowContext& context) {
                              QStringLiteral("TpDBGrid"), &MainFormLogic::TpDBGridMouseDown,
                              &MainFormLogic::TpDBGridKeyDown);
     TpDBGrid->setAppendAllowed(true);
+    showMovedRows(TBXSpinEditItem4, TpDBGrid);
     return stackedPage({bar, TpDBGrid});
 }
 

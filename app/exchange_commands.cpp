@@ -3,15 +3,18 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextDocument>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "app/comparison_dialog.h"
 #include "app/dialogs.h"
 #include "app/error_display.h"
+#include "app/printed_list.h"
+#include "app/text.h"
 #include "exchange/csv_export.h"
 #include "exchange/html_export.h"
 #include "exchange/order_like.h"
@@ -35,11 +38,16 @@ std::string Title(const WindowContext& context, editor::ServicePage page) {
         kLists[static_cast<std::size_t>(page)]);
 }
 
+QString Today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
 std::string ShownPage(const WindowContext& context, editor::ServicePage page) {
-    const std::string date =
-        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     return text::Cp1251ToUtf8(
-        exchange::GridPage(ShownTable(context, page), Title(context, page), date));
+        exchange::GridPage(ShownTable(context, page), Title(context, page), Today().toStdString()));
+}
+
+// CSV goes out in UTF-8 with a byte-order mark, so that spreadsheets read the Cyrillic.
+std::string CsvFile(const std::string& cp1251) {
+    return std::string(exchange::kUtf8ByteOrderMark) + text::Cp1251ToUtf8(cp1251);
 }
 
 void WriteFile(const QString& path, const std::string& bytes) {
@@ -67,6 +75,30 @@ std::optional<exchange::Reference> ReadReference(const QString& path) {
     return reference;
 }
 
+// The services the reference did not have, as "N Name" lines in their old order; a long list
+// ends with how many more there are.
+QString UnmatchedList(const exchange::ServiceListing& services, const exchange::OrderPlan& plan) {
+    constexpr int kListed = 30;
+    std::vector<const exchange::ListedService*> byPosition(services.services.size() + 1, nullptr);
+    for (const exchange::ListedService& service : services.services) {
+        if (service.position > 0 && static_cast<std::size_t>(service.position) < byPosition.size())
+            byPosition[static_cast<std::size_t>(service.position)] = &service;
+    }
+    QStringList lines;
+    const auto unmatched = std::span(plan.order).subspan(static_cast<std::size_t>(plan.matched));
+    for (const int position : unmatched.first(std::min<std::size_t>(unmatched.size(), kListed))) {
+        const exchange::ListedService* service =
+            position > 0 && static_cast<std::size_t>(position) < byPosition.size()
+                ? byPosition[static_cast<std::size_t>(position)]
+                : nullptr;
+        if (service)
+            lines << QStringLiteral("%1 %2").arg(service->n).arg(fromCp1251(service->name));
+    }
+    if (unmatched.size() > kListed)
+        lines << QStringLiteral("… and %1 more").arg(unmatched.size() - kListed);
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 void ExportShownList(const WindowContext& context, QWidget* window, editor::ServicePage page,
@@ -75,18 +107,33 @@ void ExportShownList(const WindowContext& context, QWidget* window, editor::Serv
     const QString path = context.dialogs.exchangeFileName(window, html ? Kind::Html : Kind::Csv);
     if (path.isEmpty()) return;
     guarded([&] {
-        WriteFile(path, html
-                            ? ShownPage(context, page)
-                            : std::string(exchange::kUtf8ByteOrderMark) +
-                                  text::Cp1251ToUtf8(exchange::GridCsv(ShownTable(context, page))));
+        WriteFile(path, html ? ShownPage(context, page)
+                             : CsvFile(exchange::GridCsv(ShownTable(context, page))));
+    });
+}
+
+void ExportAllServices(const WindowContext& context, QWidget* window) {
+    const QString path = context.dialogs.exchangeFileName(window, Dialogs::ExchangeFile::Csv);
+    if (path.isEmpty()) return;
+    guarded([&] {
+        WriteFile(path,
+                  CsvFile(exchange::ExportedListCsv(context.db, exchange::ExportedList::Services)));
     });
 }
 
 void PrintShownList(const WindowContext& context, QWidget* window, editor::ServicePage page,
                     bool preview) {
-    QTextDocument document;
-    document.setHtml(QString::fromStdString(ShownPage(context, page)));
-    context.dialogs.print(window, document, preview);
+    const channeldb::Table& table = ShownTable(context, page);
+    const std::vector<channeldb::FieldIndex> columns = exchange::ShownColumns(table);
+    QStringList headers;
+    for (const channeldb::FieldIndex field : columns)
+        headers << fromCp1251(table.fields()[static_cast<std::size_t>(field)].title());
+    PrintedList list(
+        fromCp1251(Title(context, page)) + QStringLiteral(", ") + Today(), headers,
+        table.visibleCount(), [&table, columns](int row, int column) {
+            return fromCp1251(table.displayTextAt(row, columns[static_cast<std::size_t>(column)]));
+        });
+    context.dialogs.print(window, list, preview);
 }
 
 void OrderLike(const WindowContext& context, QWidget* window) {
@@ -98,12 +145,14 @@ void OrderLike(const WindowContext& context, QWidget* window) {
             context.dialogs.message(window, QStringLiteral(" Error"));
             return;
         }
-        const exchange::OrderPlan plan =
-            exchange::PlanOrderLike(exchange::ListServices(context.db), *reference, false);
+        const exchange::ServiceListing services = exchange::ListServices(context.db);
+        const exchange::OrderPlan plan = exchange::PlanOrderLike(services, *reference, false);
+        const QString unmatched = UnmatchedList(services, plan);
         context.logic.orderLike(plan);
-        context.dialogs.message(
-            window,
-            QStringLiteral("Matched: %1\nUnmatched: %2").arg(plan.matched).arg(plan.unmatched));
+        QString report =
+            QStringLiteral("Matched: %1\nUnmatched: %2").arg(plan.matched).arg(plan.unmatched);
+        if (!unmatched.isEmpty()) report += QStringLiteral("\n\n") + unmatched;
+        context.dialogs.message(window, report);
     });
 }
 

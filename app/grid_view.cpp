@@ -15,6 +15,7 @@
 #include "app/lookup_delegate.h"
 #include "app/sort_header.h"
 #include "app/table_model.h"
+#include "app/widest_text.h"
 #include "editor/current_row.h"
 
 namespace zalvon::app {
@@ -78,6 +79,20 @@ void GridView::applyFieldWidths() {
     }
 }
 
+void GridView::fitColumnsToContents() {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const double widest = WidestText(
+            model_->rowCount(),
+            [&](int row) { return model_->index(row, column).data(Qt::DisplayRole).toString(); },
+            [&](const QString& text) { return metrics.horizontalAdvance(text) + kCellPadding; });
+        setColumnWidth(column, std::max({columnWidth(column), header_->sectionSizeHint(column),
+                                         static_cast<int>(widest)}));
+    }
+}
+
 void GridView::widenColumn(int field, int chars) {
     const int column = model_->columnOfField(field);
     if (column < 0) return;
@@ -108,6 +123,26 @@ void GridView::followTableRow(int visibleIndex) {
         scrollTo(target);
     }
     following_ = false;
+}
+
+void GridView::showSelectedBlock() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    int first = current.row();
+    int last = first;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        // Only the selected rows joined to the current one make the moved block.
+        if (range.top() > last + 1 || range.bottom() < first - 1) continue;
+        first = std::min(first, range.top());
+        last = std::max(last, range.bottom());
+    }
+    const bool fits = rowViewportPosition(last) - rowViewportPosition(first) + rowHeight(last) <=
+                      viewport()->height();
+    if (fits) {
+        scrollTo(model_->index(last, current.column()));
+        scrollTo(model_->index(first, current.column()));
+    }
+    scrollTo(current);
 }
 
 void GridView::showDocumentSelection() {
@@ -146,10 +181,13 @@ void GridView::keepSelection() {
         guarded([&] { table->goToVisible(current.row()); });
         movingTable_ = false;
     }
+    // By ranges: asking row by row whether it is selected asks every cell of a long list.
     std::vector<std::int32_t> codes;
-    for (const QModelIndex& index : selectionModel()->selectedRows()) {
-        const auto code = table->valueAt(index.row(), editor::kCodeField);
-        if (code) codes.push_back(std::get<std::int32_t>(*code));
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const auto code = table->valueAt(row, editor::kCodeField);
+            if (code) codes.push_back(std::get<std::int32_t>(*code));
+        }
     }
     document->selection().select(*table, std::move(codes));
 }
@@ -247,7 +285,7 @@ void GridView::dropEvent(QDropEvent* event) {
     event->accept();
     const int row = dropRowAt(event->position().toPoint());
     guarded([&] { model_->document()->dropSelection(*model_->table(), row); });
-    if (currentIndex().isValid()) scrollTo(currentIndex());
+    showSelectedBlock();
 }
 
 void GridView::paintEvent(QPaintEvent* event) {
@@ -306,7 +344,7 @@ bool GridView::moveBlock(int key) {
     editor::Document* document = model_->document();
     if (!table || !document || state() == EditingState) return false;
     guarded([&] { document->moveSelection(*table, step); });
-    if (currentIndex().isValid()) scrollTo(currentIndex());
+    showSelectedBlock();
     return true;
 }
 

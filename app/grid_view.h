@@ -45,6 +45,11 @@ public:
     void applyFieldWidths();
     // Makes the column of `field` show at least `chars` characters.
     void widenColumn(int field, int chars);
+    // Widens every column to its title and its widest value, drawn bold.
+    void fitColumnsToContents();
+    // After a move: the selected block around the current row in view, or as much of it
+    // around the current row as the view holds.
+    void showSelectedBlock();
 
 signals:
     // A mouse button went down, after the grid moved to the pressed row.
@@ -68,6 +73,7 @@ private:
     void followTableRow(int visibleIndex);
     // The document's selection of the table, shown; the current index is left alone.
     void showDocumentSelection();
+
     void keepSelection();
     bool moveBlock(int key);
     bool carriesOwnRows(const QMimeData* data) const;

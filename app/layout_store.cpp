@@ -15,6 +15,7 @@ namespace zalvon::app {
 namespace {
 
 const QString kWindowSection = QStringLiteral("TfrmMain");
+const QString kRecentFilesKey = QStringLiteral("RecentFiles/Files");
 constexpr int kWidestColumn = 4000;
 
 QString docKey(std::size_t panel, const char* suffix) {
@@ -107,6 +108,16 @@ void LayoutStore::writeStoredValues(const StoredValues& values) const {
         settings.setValue(docKey(i, "_X"), values[i].x);
         settings.setValue(docKey(i, "_Y"), values[i].y);
     }
+}
+
+QStringList LayoutStore::readRecentFiles() const {
+    QSettings settings(path_, QSettings::IniFormat);
+    return settings.value(kRecentFilesKey).toStringList();
+}
+
+void LayoutStore::writeRecentFiles(const QStringList& paths) const {
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.setValue(kRecentFilesKey, paths);
 }
 
 }  // namespace zalvon::app

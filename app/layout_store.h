@@ -1,11 +1,13 @@
 #pragma once
 
 // The layout file "Zalvon.ini": the grids' column order and widths, the window placement,
-// the panels' dock state and the stored values Doc1..Doc3 with their floating positions.
+// the panels' dock state, the stored values Doc1..Doc3 with their floating positions, and the
+// recent files.
 // A missing or unreadable file leaves the design layout; a file that cannot be written is
 // passed over without a message.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QMainWindow;
@@ -39,6 +41,9 @@ public:
     void saveColumns(const QString& section, const GridView& grid) const;
     StoredValues readStoredValues() const;
     void writeStoredValues(const StoredValues& values) const;
+    // The files last opened or saved, the latest first.
+    QStringList readRecentFiles() const;
+    void writeRecentFiles(const QStringList& paths) const;
 
 private:
     QString path_;

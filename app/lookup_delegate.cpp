@@ -1,6 +1,7 @@
 #include "app/lookup_delegate.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "app/table_model.h"
 
@@ -16,10 +17,23 @@ const TableModel* lookupModel(const QModelIndex& index) {
 
 }  // namespace
 
+// A text stops at the width the file keeps for it, rather than being refused afterwards.
+QWidget* LookupDelegate::textEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    const auto* model = qobject_cast<const TableModel*>(index.model());
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line || !model || !model->document() || !model->table()) return editor;
+    const std::size_t width =
+        model->document()->textWidth(*model->table(), index.row(), model->fieldAt(index.column()));
+    if (width > 0) line->setMaxLength(static_cast<int>(width));
+    return editor;
+}
+
 QWidget* LookupDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const {
     const TableModel* model = lookupModel(index);
-    if (!model) return QStyledItemDelegate::createEditor(parent, option, index);
+    if (!model) return textEditor(parent, option, index);
     auto* combo = new QComboBox(parent);
     for (const auto& [code, name] : model->lookupChoices(index.column()))
         combo->addItem(name, code);

@@ -60,7 +60,10 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
     TBXSubmenuItem3 = submenu(bar, QStringLiteral("Записать на флешку"), {},
                               bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
     fileMenu = submenu(bar, QStringLiteral("Файл"), QStringLiteral("File"), {});
-    exportCsvItem = fileMenu->addAction(QStringLiteral("Экспорт в CSV…"));
+    exportCsvItem = fileMenu->addAction(
+        QCoreApplication::translate("MainToolbar", "Экспорт в CSV: the list as shown…"));
+    exportAllCsvItem = fileMenu->addAction(
+        QCoreApplication::translate("MainToolbar", "Экспорт в CSV: all services…"));
     exportHtmlItem = fileMenu->addAction(QStringLiteral("Экспорт в HTML…"));
     fileMenu->addSeparator();
     printItem = fileMenu->addAction(QStringLiteral("Печать…"));
@@ -91,8 +94,12 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
     TBXItem9 = bar->addAction(QStringLiteral("?"));
 
     TBXItem1->setShortcut(QKeySequence::Open);
-    SaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    SaveItem->setShortcut(QKeySequence::Save);
+    // Some desktops have no standard key for Save As.
+    SaveAsItem->setShortcuts(
+        QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+            ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
+            : QKeySequence::keyBindings(QKeySequence::SaveAs));
     for (QAction* action : {SaveItem, SaveAsItem, TBXSubmenuItem3->menuAction(), FilterItem})
         action->setEnabled(false);
     showUndoRedo({}, {});

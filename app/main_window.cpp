@@ -2,19 +2,23 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 
 #include "app/app_icon.h"
 #include "app/dialogs.h"
+#include "app/document_shortcuts.h"
 #include "app/exchange_commands.h"
 #include "app/favourites_tab.h"
 #include "app/grid_models.h"
+#include "app/grid_status.h"
 #include "app/grid_view.h"
 #include "app/latest_values.h"
 #include "app/layout_store.h"
 #include "app/list_update_commands.h"
+#include "app/search_bar.h"
 #include "app/service_tab.h"
 #include "app/system_shell.h"
 #include "app/tray.h"
@@ -34,9 +38,19 @@ TfrmMain::TfrmMain(WindowOptions options, Dialogs& dialogs)
     : options_(std::move(options)),
       dialogs_(dialogs),
       toolbar_(*this),
+      menuBar_(*this, toolbar_),
       panels_(*this),
       PageControl1_(new QTabWidget(this)),
       status_(*statusBar()),
+      recent_(menuBar_.recentFiles,
+              [this](const QString& path) {
+                  guarded([&] { logic_->RecentFileClick(path.toStdString()); });
+              }),
+      gridStatus_(new GridStatus(
+          status_, [this] { return pageGrid(); }, this)),
+      shortcuts_(new DocumentShortcuts(
+          *this, {toolbar_.TBXItem1, toolbar_.SaveItem, toolbar_.SaveAsItem, toolbar_.UndoItem,
+                  toolbar_.RedoItem, menuBar_.selectAll, menuBar_.find})),
       tray_(new Tray(*this)),
       shownNumbers_(
           new LatestValues([this](int key, const QString& text) { showLatest(key, text); }, this)) {
@@ -60,6 +74,8 @@ void TfrmMain::FormCreate() {
     layout_ = std::make_unique<LayoutStore>(
         LayoutStore::folderFor(applicationFolder_, options_.layoutFolder) + u'/' + kLayoutFileName);
     firstStart_ = !layout_->restoreWindow(*this);
+    fitColumnsToFile_ = firstStart_;
+    recent_.keepIn(*layout_);
     if (options_.registerFileType) RegisterFileType(options_.executablePath.toStdString());
 }
 
@@ -82,7 +98,12 @@ void TfrmMain::bindDocument(editor::Document& document) {
 
     menus_ =
         installContextMenus(context, panels_, tvTab_->grid(), radioTab_->grid(), *favouritesTab_);
+    for (GridView* grid : shownGrids()) gridStatus_->watch(grid);
+    connect(PageControl1_, &QTabWidget::currentChanged, gridStatus_, &GridStatus::refreshSoon);
+    connect(favouritesTab_->glPageControl2, &QTabWidget::currentChanged, gridStatus_,
+            &GridStatus::refreshSoon);
     connectToolbar();
+    connectMenuBar();
     if (firstStart_) fitFirstStart();
 }
 
@@ -119,6 +140,8 @@ void TfrmMain::connectToolbar() {
         connect(item.first, &QAction::triggered, this, [this, context, html = item.second] {
             ExportShownList(context, this, activePage(), html);
         });
+    connect(toolbar_.exportAllCsvItem, &QAction::triggered, this,
+            [this, context] { ExportAllServices(context, this); });
     for (const auto& item :
          {std::pair{toolbar_.printItem, false}, std::pair{toolbar_.printPreviewItem, true}})
         connect(item.first, &QAction::triggered, this, [this, context, preview = item.second] {
@@ -132,6 +155,61 @@ void TfrmMain::connectToolbar() {
             [this, context] { ImportTransponders(context, this); });
     connect(toolbar_.checkListItem, &QAction::triggered, this,
             [this, context] { CheckList(context, this); });
+}
+
+void TfrmMain::connectMenuBar() {
+    connect(menuBar_.quit, &QAction::triggered, this, &QWidget::close);
+    connect(menuBar_.deleteRows, &QAction::triggered, this, &TfrmMain::deleteSelectedRows);
+    connect(menuBar_.selectAll, &QAction::triggered, this, [this] {
+        if (GridView* grid = currentGrid()) grid->selectAll();
+    });
+    connect(menuBar_.find, &QAction::triggered, this, &TfrmMain::findInList);
+    connect(menuBar_.shortcutsList, &QAction::triggered, this,
+            [this] { dialogs_.message(this, ShortcutsList(menuBar_)); });
+    connect(menuBar_.about, &QAction::triggered, this,
+            [this] { dialogs_.message(this, AboutText()); });
+}
+
+std::vector<GridView*> TfrmMain::shownGrids() const {
+    return {panels_.SatDBGrid,         panels_.LNBDBGrid,
+            panels_.TpDBGrid,          tvTab_->grid(),
+            radioTab_->grid(),         favouritesTab_->DBGridEh6,
+            favouritesTab_->DBGridEh9, favouritesTab_->DBGridEh7};
+}
+
+GridView* TfrmMain::pageGrid() const {
+    switch (activePage()) {
+        case editor::ServicePage::TV:
+            return tvTab_ ? tvTab_->grid() : nullptr;
+        case editor::ServicePage::Radio:
+            return radioTab_ ? radioTab_->grid() : nullptr;
+        case editor::ServicePage::Favourites:
+            break;
+    }
+    if (!favouritesTab_) return nullptr;
+    return activeFavouritesTab() == editor::FavouritesTab::Radio ? favouritesTab_->DBGridEh7
+                                                                 : favouritesTab_->DBGridEh9;
+}
+
+GridView* TfrmMain::currentGrid() const { return gridStatus_->current(); }
+
+// The page's own delete: its channels, or its favourites.
+void TfrmMain::deleteSelectedRows() {
+    if (!PageControl1_->isEnabled()) return;
+    guarded([&] {
+        if (activePage() == editor::ServicePage::Favourites) return logic_->TBXItem6Click();
+        logic_->TBXItem2Click();
+    });
+}
+
+void TfrmMain::findInList() {
+    if (!PageControl1_->isEnabled()) return;
+    // The favourites have no search box; the TV list's serves, its tab rule run as a click.
+    if (activePage() == editor::ServicePage::Favourites) PageControl1_->setCurrentIndex(0);
+    const ServiceTab* tab = activePage() == editor::ServicePage::Radio ? radioTab_ : tvTab_;
+    QLineEdit* box = tab->search()->box();
+    box->setFocus(Qt::ShortcutFocusReason);
+    box->selectAll();
 }
 
 void TfrmMain::rebuildDriveMenu() {

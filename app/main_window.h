@@ -11,6 +11,8 @@
 #include "app/context_menus.h"
 #include "app/dock_panels.h"
 #include "app/main_toolbar.h"
+#include "app/menu_bar.h"
+#include "app/recent_files.h"
 #include "app/status_panels.h"
 #include "editor/document.h"
 #include "editor/main_form_logic.h"
@@ -21,7 +23,9 @@ class QTabWidget;
 namespace zalvon::app {
 
 class Dialogs;
+class DocumentShortcuts;
 class FavouritesTab;
+class GridStatus;
 class GridView;
 class LatestValues;
 class LayoutStore;
@@ -54,6 +58,10 @@ public:
     void TBXItem9Click();  // "?"
 
     MainToolbar& toolbar() { return toolbar_; }
+    MainMenuBar& mainMenus() { return menuBar_; }
+    const RecentFiles& recentFiles() const { return recent_; }
+    // The grid the status panels and "Выделить всё" act on.
+    GridView* currentGrid() const;
     DockPanels& panels() { return panels_; }
     QTabWidget* pageControl() const { return PageControl1_; }
     ServiceTab* tvTab() const { return tvTab_; }
@@ -87,6 +95,8 @@ public:
     void showStatus(channeldb::StatusSlot slot, const std::string& text) override;
     void showNumber(channeldb::NumberBox box, const std::string& text) override;
     void showMessage(const std::string& text) override;
+    bool askYesNo(const std::string& question) override;
+    void showActionMessage(const editor::ActionMessage& message) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,6 +107,13 @@ private:
     void FormShow();
     void FormClose();
     void connectToolbar();
+    void connectMenuBar();
+    // The grid of the current page (of its current inner tab on "Фавориты").
+    GridView* pageGrid() const;
+    void deleteSelectedRows();
+    void findInList();
+    // Every grid of the window.
+    std::vector<GridView*> shownGrids() const;
     void rebuildDriveMenu();
     // The grids whose column layouts the layout file keeps, with their sections.
     std::array<std::pair<QString, GridView*>, 5> layoutGrids() const;
@@ -108,9 +125,13 @@ private:
     WindowOptions options_;
     Dialogs& dialogs_;
     MainToolbar toolbar_;
+    MainMenuBar menuBar_;
     DockPanels panels_;
     QTabWidget* PageControl1_;
     StatusPanels status_;
+    RecentFiles recent_;
+    GridStatus* gridStatus_;
+    DocumentShortcuts* shortcuts_;
     Tray* tray_;
     LatestValues* shownNumbers_;
     QString applicationFolder_;
@@ -122,6 +143,8 @@ private:
     ContextMenus menus_{};
     bool shown_ = false;
     bool firstStart_ = false;
+    // At a first start the columns take the widths of the first file's values.
+    bool fitColumnsToFile_ = false;
 };
 
 }  // namespace zalvon::app

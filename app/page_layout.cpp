@@ -50,6 +50,10 @@ QWidget* stackedPage(std::initializer_list<QWidget*> rows, QWidget* page) {
     return page;
 }
 
+void showMovedRows(NumberBox* box, GridView* grid) {
+    QObject::connect(box, &NumberBox::userChanged, grid, &GridView::showSelectedBlock);
+}
+
 GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid, TableModel* model) {
     auto* view = new GridView(context.dialogs);
     view->setTableModel(model);

@@ -29,6 +29,8 @@ NumberBox* addNumberBox(QToolBar* bar, const QString& label, int minimum, int ma
                         void (editor::MainFormLogic::*handler)(const std::string&));
 // Lays the rows out from top to bottom, without margins, on `page` (a new widget if null).
 QWidget* stackedPage(std::initializer_list<QWidget*> rows, QWidget* page = nullptr);
+// After the number box moved the selected rows, the grid shows them.
+void showMovedRows(NumberBox* box, GridView* grid);
 // A grid whose title clicks sort its table through the logic.
 GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid, TableModel* model);
 // Draws the marks that the logic keeps for `id` in the titles of `grid`.

@@ -59,7 +59,7 @@ void SearchBar::typed(const QString& text) {
 void SearchBar::showCount() {
     const editor::ServiceSearch& search = context_.document.filters().search();
     const bool counting = !search.text().empty() || search.duplicatesOnly();
-    count_->setText(counting ? QStringLiteral("%1").arg(search.matchCount()) : QString());
+    count_->setText(counting ? tr("%1 found").arg(search.matchCount()) : QString());
 }
 
 // The other tab's box may have changed the search meanwhile.

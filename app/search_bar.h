@@ -2,8 +2,8 @@
 
 // The search box above a service list: typing shows only the matching services (or, with
 // "Весь список" pressed, keeps the list whole and Enter goes to the next match), Esc clears
-// it, and the count of matches stands beside it. "Duplicates" shows only the services that
-// share `SvcId` on one transponder. Both service tabs have one; they share the editor's one
+// it, and the count of matches ("12 found") stands beside it. "Duplicates" shows only the services
+// that share `SvcId` on one transponder. Both service tabs have one; they share the editor's one
 // search, and each shows it again when its tab comes up.
 
 #include <QWidget>

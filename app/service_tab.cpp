@@ -44,6 +44,7 @@ ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, edito
     grid_ = sortableGrid(context, id, services);
     grid_->setDeleteAllowed(true);
     grid_->setBlockMovesAllowed(true);
+    showMovedRows(number_, grid_);
     grid_->widenColumn(SvcField::Name, kNameChars);
     search_ = new SearchBar(context, services, this);
     stackedPage({numbers, flags, search_, grid_}, this);

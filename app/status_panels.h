@@ -1,11 +1,16 @@
 #pragma once
 
-// The status bar TBXStatusBar1: "Sat:", value, "Tp:", value, "Ch:", value.
+// The status bar TBXStatusBar1: "Sat:", value, "Tp:", value, "Ch:", value; beside them the
+// rows the current grid shows of its table's rows, how many of them are selected, and what
+// the last action did, which fades after a few seconds.
 
 #include <QLabel>
+#include <QTimer>
 
 #include "channeldb/channel_tables.h"
 
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
 class QStatusBar;
 
 namespace zalvon::app {
@@ -16,12 +21,26 @@ public:
     void show(channeldb::StatusSlot slot, const QString& text);
     QString text(channeldb::StatusSlot slot) const;
 
+    void showRows(int shown, int total, int selected);
+    QString rowsText() const { return rows_->text(); }
+    QString selectedText() const { return selected_->text(); }
+
+    void showActionMessage(const QString& text);
+    // Empty once the message has faded.
+    QString actionMessage() const { return message_->text(); }
+
 private:
     QLabel* valueOf(channeldb::StatusSlot slot) const;
 
     QLabel* sat_;
     QLabel* tp_;
     QLabel* ch_;
+    QLabel* rows_;
+    QLabel* selected_;
+    QLabel* message_;
+    QGraphicsOpacityEffect* opacity_;
+    QPropertyAnimation* fading_;
+    QTimer* shown_;
 };
 
 }  // namespace zalvon::app

@@ -3,10 +3,13 @@
 #include <QDate>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <utility>
 
 #include "app/bound_controls.h"
 #include "app/dialogs.h"
 #include "app/favourites_tab.h"
+#include "app/grid_status.h"
+#include "app/grid_view.h"
 #include "app/latest_values.h"
 #include "app/main_window.h"
 #include "app/page_layout.h"
@@ -49,9 +52,14 @@ bool TfrmMain::filterChecked() const { return toolbar_.FilterItem->isChecked(); 
 // setChecked raises toggled, never triggered, so the click rule does not run.
 void TfrmMain::setFilterChecked(bool checked) { toolbar_.FilterItem->setChecked(checked); }
 
-// The placeholder is where Qt draws the modified marker while the window is modified.
+// The placeholder is where Qt draws the modified marker while the window is modified. The
+// caption names a file after it was opened or saved under its name: a recent file.
 void TfrmMain::setCaption(const std::string& caption) {
     setWindowTitle(systemText(caption) + QStringLiteral("[*]"));
+    if (!logic_ || logic_->document().fileName().empty()) return;
+    recent_.add(systemText(logic_->document().fileName()));
+    if (!std::exchange(fitColumnsToFile_, false)) return;
+    for (GridView* grid : shownGrids()) grid->fitColumnsToContents();
 }
 
 QString TfrmMain::shownCaption() const {
@@ -149,9 +157,18 @@ void TfrmMain::showLatest(int key, const QString& text) {
 
 const StatusPanels& TfrmMain::status() {
     shownNumbers_->flush();
+    gridStatus_->refresh();
     return status_;
 }
 
 void TfrmMain::showMessage(const std::string& text) { dialogs_.message(this, systemText(text)); }
+
+void TfrmMain::showActionMessage(const editor::ActionMessage& message) {
+    status_.showActionMessage(fromCp1251(message.text) + systemText(message.file));
+}
+
+bool TfrmMain::askYesNo(const std::string& question) {
+    return dialogs_.askYesNo(this, systemText(question));
+}
 
 }  // namespace zalvon::app

@@ -2,10 +2,8 @@
 // [-o OUT]: a list of IN as CSV (UTF-8 with a byte-order mark, CRLF line ends, a header row),
 // or the services as one printable HTML page. Standard output without OUT.
 
-#include <algorithm>
 #include <ctime>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,15 +23,6 @@ constexpr std::string_view kUsage =
     "usage: rirtool export IN --format csv|html "
     "[--list services|transponders|satellites|favourites] [-o OUT]\n";
 
-constexpr std::string_view kLists[] = {"services", "transponders", "satellites", "favourites"};
-
-std::string Csv(channeldb::TDM_7xx& db, std::string_view list) {
-    if (list == "favourites") return exchange::FavouritesCsv(exchange::ListServices(db));
-    if (list == "transponders") return exchange::GridCsv(db.TrTable);
-    if (list == "satellites") return exchange::GridCsv(db.SatelliteTable);
-    return exchange::ServicesCsv(exchange::ListServices(db));
-}
-
 // The local date as the page's header shows it: dd.mm.yyyy.
 std::string Today() {
     const std::time_t now = std::time(nullptr);
@@ -49,8 +38,7 @@ int RunExport(Args args) {
     const auto read = ReadCommandArgs(args, {"--format", "--list", "-o"});
     const std::optional<std::string> format = read ? read->value("--format") : std::nullopt;
     const std::optional<std::string> list = read ? read->value("--list") : std::nullopt;
-    const bool knownList =
-        !list || std::find(std::begin(kLists), std::end(kLists), *list) != std::end(kLists);
+    const bool knownList = !list || exchange::ExportedListNamed(*list);
     if (!read || read->positional.size() != 1 || (format != "csv" && format != "html") ||
         !knownList || (list && format != "csv")) {
         std::cerr << kUsage;
@@ -61,8 +49,9 @@ int RunExport(Args args) {
     if (!OpenOrReport(document, in)) return kExitFailed;
     std::string page;
     if (format == "csv") {
+        const auto exported = exchange::ExportedListNamed(list.value_or("services"));
         page = std::string(exchange::kUtf8ByteOrderMark) +
-               text::Cp1251ToUtf8(Csv(document.db(), list.value_or("services")));
+               text::Cp1251ToUtf8(exchange::ExportedListCsv(document.db(), *exported));
     } else {
         const std::string name = text::Utf8ToCp1251(FileNameOf(in));
         page = text::Cp1251ToUtf8(

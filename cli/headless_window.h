@@ -32,6 +32,8 @@ public:
     std::optional<std::string> askOpenPath() override { return std::nullopt; }
     std::optional<std::string> askSavePath() override { return std::nullopt; }
     editor::UnsavedChoice askSaveChanges() override { return editor::UnsavedChoice::Cancel; }
+    bool askYesNo(const std::string&) override { return false; }
+    void showActionMessage(const editor::ActionMessage&) override {}
     std::vector<editor::DriveRoot> driveRoots() const override { return {}; }
     editor::LocalDate today() const override { return {}; }
     void refreshSortMarks(editor::SortableGrid) override {}

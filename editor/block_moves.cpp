@@ -75,8 +75,14 @@ std::optional<int> DropIndexOfStep(const channeldb::Table& table,
     if (indices.front() + static_cast<int>(indices.size()) - 1 == indices.back() &&
         indices.back() == last)
         return std::nullopt;
-    // Down lands after the row below the block, that is in front of the one after it.
-    return std::min(indices.back() + 2, table.visibleCount());
+    // Down gathers the block where its first row is and lands it after the first row outside
+    // the block below that, that is in front of the row after that one.
+    int passed = indices.front();
+    for (const int index : indices) {
+        if (index != passed) break;
+        ++passed;
+    }
+    return std::min(passed + 1, table.visibleCount());
 }
 
 void MoveBlockNextTo(channeldb::Table& table, const std::vector<std::int32_t>& codes,

@@ -5,9 +5,11 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 #include "channeldb/change_journal.h"
+#include "editor/action_messages.h"
 #include "editor/current_row.h"
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
@@ -41,12 +43,32 @@ private:
     ViewAfterOpen afterOpen_;
 };
 
-std::string MoveStepName(const channeldb::TDM_7xx& db, const Table& table) {
-    if (&table == &db.SatelliteTable) return "Move satellite";
-    if (&table == &db.TrTable) return "Move transponder";
-    if (&table == &db.ServiceTable) return "Move channel";
-    if (&table == &db.FavTable) return "Move favourites";
-    return "Move row";
+struct RowNoun {
+    std::string_view one;
+    std::string_view many;
+};
+
+RowNoun NounOf(const channeldb::TDM_7xx& db, const Table& table) {
+    if (&table == &db.SatelliteTable) return {"satellite", "satellites"};
+    if (&table == &db.TrTable) return {"transponder", "transponders"};
+    if (&table == &db.ServiceTable) return {"channel", "channels"};
+    if (&table == &db.FavTable) return {"favourite", "favourites"};
+    return {"row", "rows"};
+}
+
+// A step on several selected rows is named for their count: `many` with "%" standing for
+// "4 channels"; on one row it is `single`.
+std::string CountedName(const channeldb::TDM_7xx& db, const Table& table, std::size_t count,
+                        std::string_view single, std::string_view many) {
+    if (count <= 1) return std::string(single);
+    std::string name(many);
+    name.replace(name.find('%'), 1,
+                 std::to_string(count) + ' ' + std::string(NounOf(db, table).many));
+    return name;
+}
+
+std::string MoveStepName(const channeldb::TDM_7xx& db, const Table& table, std::size_t count) {
+    return CountedName(db, table, count, "Move " + std::string(NounOf(db, table).one), "Move %");
 }
 
 // The favourite counters, which adding and deleting a favourite change, go back and forth
@@ -65,6 +87,20 @@ public:
 private:
     std::array<int, settingsfile::kFavGroups>& counters_;
 };
+
+// DVB PIDs have 13 bits. The file's fields hold 16, and files with larger values still load
+// and save as they are, but an edit does not make one.
+std::optional<std::string> WhyNotAPid(const channeldb::TDM_7xx& db, const Table& table,
+                                      FieldIndex field, const FieldValue& value) {
+    constexpr std::int32_t kLargestPid = 8191;
+    using namespace channeldb::SvcField;
+    const auto* number = std::get_if<std::int32_t>(&value);
+    if (&table != &db.ServiceTable || !number || *number <= kLargestPid ||
+        (field != PmtPid && field != PcrPid && field != VideoPid))
+        return std::nullopt;
+    return std::string(table.fields()[static_cast<std::size_t>(field)].name) + ": from 0 to " +
+           std::to_string(kLargestPid);
+}
 
 // After an undo or redo a current row that the filter hides gives way to the first shown row.
 void ShowFirstRowIfCurrentHidden(Table& table) {
@@ -107,6 +143,7 @@ struct Document::Parts {
     std::set<std::string> backedUp;
     // The journal's state when the file was last opened or saved under its name.
     std::uint64_t savedState = 0;
+    ActionMessage lastAction;
 };
 
 Document::Document() : parts_(std::make_unique<Parts>()) {}
@@ -150,8 +187,12 @@ private:
 template <typename Command>
 void Document::step(std::string_view name, Command&& command) {
     Announced announce([this] { changed(); });
-    channeldb::JournalStep step(parts_->journal, name);
-    command();
+    const std::uint64_t before = parts_->journal.stateId();
+    {
+        channeldb::JournalStep step(parts_->journal, name);
+        command();
+    }
+    if (parts_->journal.stateId() != before) parts_->lastAction = DoneMessage(name);
 }
 
 template <typename Command>
@@ -163,8 +204,10 @@ void Document::bulkStep(std::string_view name, Command&& command) {
 }
 
 template <typename Command>
-void Document::selectionStep(std::string_view name, Table& table, bool bulk, Command&& command) {
+void Document::selectionStep(std::string_view single, std::string_view many, Table& table,
+                             bool bulk, Command&& command) {
     const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
+    const std::string name = CountedName(parts_->db, table, codes.size(), single, many);
     if (codes.size() <= 1) {
         if (bulk) return bulkStep(name, command);
         return step(name, command);
@@ -197,6 +240,7 @@ settingsfile::LoadResult Document::open(const std::string& path) {
     p.rir.FileName.clear();
     settingsfile::LoadResult loaded = p.rir.LoadFile(path);
     if (loaded.lostListData()) p.rir.FileName.clear();
+    if (loaded.accepted()) p.lastAction = OpenedMessage(p.db.ServiceTable.rowCount(), path);
     return loaded;
 }
 
@@ -227,12 +271,14 @@ bool Document::writeTo(const std::string& path) {
     const bool backedUp = backUpBeforeReplacing(path);
     p.rir.Reset();
     try {
-        return p.rir.SaveFile(path) == settingsfile::kRirOk;
+        if (p.rir.SaveFile(path) != settingsfile::kRirOk) return false;
     } catch (const std::system_error& error) {
         const std::string backup =
             backedUp ? " (its backup " + settingsfile::LinkTarget(path) + ".bak was written)" : "";
         throw SaveFailed(error.code(), path + " was not saved" + backup);
     }
+    p.lastAction = SavedMessage(p.db.ServiceTable.rowCount(), path);
+    return true;
 }
 
 bool Document::save() {
@@ -297,17 +343,17 @@ void Document::clearLnb() {
     step("Clear LNB", [&] { parts_->editing.clearLnb(); });
 }
 void Document::deleteChannel() {
-    selectionStep("Delete channel", parts_->db.ServiceTable, false,
+    selectionStep("Delete channel", "Delete %", parts_->db.ServiceTable, false,
                   [&] { parts_->editing.deleteChannel(); });
 }
 
 void Document::deleteTransponder() {
-    selectionStep("Delete transponder", parts_->db.TrTable, true,
+    selectionStep("Delete transponder", "Delete %", parts_->db.TrTable, true,
                   [&] { parts_->editing.deleteTransponder(); });
 }
 
 void Document::deleteSatellite() {
-    selectionStep("Delete satellite", parts_->db.SatelliteTable, true,
+    selectionStep("Delete satellite", "Delete %", parts_->db.SatelliteTable, true,
                   [&] { parts_->editing.deleteSatellite(); });
 }
 
@@ -337,11 +383,11 @@ std::vector<FavouriteGroupItem> Document::favouriteGroupItems() {
     return items;
 }
 void Document::addToGroup(std::int32_t groupCode) {
-    selectionStep("Add to favourite group", parts_->db.ServiceTable, false,
-                  [&] { parts_->favourites.addToGroup(groupCode); });
+    selectionStep("Add to favourite group", "Add % to favourite group", parts_->db.ServiceTable,
+                  false, [&] { parts_->favourites.addToGroup(groupCode); });
 }
 void Document::deleteFavourite() {
-    selectionStep("Delete favourite", parts_->db.FavTable, false,
+    selectionStep("Delete favourite", "Delete %", parts_->db.FavTable, false,
                   [&] { parts_->favourites.deleteFavourite(); });
 }
 void Document::moveFavouriteUp() {
@@ -353,7 +399,8 @@ void Document::moveFavouriteDown() {
 
 void Document::moveRowToPosition(Table& table, int n) {
     const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
-    step(MoveStepName(parts_->db, table), [&] { MoveBlockToPosition(table, codes, n); });
+    step(MoveStepName(parts_->db, table, codes.size()),
+         [&] { MoveBlockToPosition(table, codes, n); });
 }
 
 void Document::moveSelection(Table& table, BlockStep step) {
@@ -363,7 +410,7 @@ void Document::moveSelection(Table& table, BlockStep step) {
 
 void Document::dropSelection(Table& table, int dropIndex) {
     const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
-    step(MoveStepName(parts_->db, table), [&] {
+    step(MoveStepName(parts_->db, table, codes.size()), [&] {
         if (&table == &parts_->db.FavTable) {
             parts_->favourites.moveBlock(codes, dropIndex);
         } else {
@@ -372,16 +419,25 @@ void Document::dropSelection(Table& table, int dropIndex) {
     });
 }
 
+// A service's code page shortens its name.
+std::int32_t Document::codePageOf(const Table& table, int visibleIndex) {
+    if (&table != &parts_->db.ServiceTable) return 0;
+    const auto codePage = table.valueAt(visibleIndex, channeldb::SvcField::CodePage);
+    return codePage ? std::get<std::int32_t>(*codePage) : 0;
+}
+
+std::size_t Document::textWidth(const Table& table, int visibleIndex, FieldIndex field) {
+    return settingsfile::StorableTextWidth(parts_->db, table, field,
+                                           codePageOf(table, visibleIndex));
+}
+
 void Document::refuseUnstorable(const Table& table, int visibleIndex, FieldIndex field,
                                 const FieldValue& value) {
     Parts& p = *parts_;
-    std::int32_t codePage = 0;
-    if (&table == &p.db.ServiceTable) {
-        const auto rowCodePage = table.valueAt(visibleIndex, channeldb::SvcField::CodePage);
-        if (rowCodePage) codePage = std::get<std::int32_t>(*rowCodePage);
-    }
-    if (auto why = settingsfile::WhyNotStorable(p.db, table, field, value, codePage))
+    if (auto why = settingsfile::WhyNotStorable(p.db, table, field, value,
+                                                codePageOf(table, visibleIndex)))
         throw CommandRefused(*why);
+    if (auto why = WhyNotAPid(p.db, table, field, value)) throw CommandRefused(*why);
 }
 
 // Every selected row the value goes into must keep it (a service's code page shortens its
@@ -401,7 +457,8 @@ void Document::refuseUnstorableInSelection(Table& table, FieldIndex field,
 void Document::setField(Table& table, FieldIndex field, const FieldValue& value) {
     refuseUnstorableInSelection(table, field, value);
     const auto& def = table.fields()[static_cast<std::size_t>(field)];
-    selectionStep("Edit " + std::string(def.title()), table, false, [&] {
+    const std::string edit = "Edit " + std::string(def.title());
+    selectionStep(edit, edit + " of %", table, false, [&] {
         StoreValue(table, field, value);
         table.post();
     });
@@ -436,6 +493,7 @@ std::string Document::redoName() const { return parts_->journal.redoName(); }
 void Document::undo() {
     if (!canUndo()) return;
     Announced announce([this] { changed(); });
+    parts_->lastAction = UndoneMessage(undoName());
     parts_->selection.collapseAll();
     parts_->journal.undo();
     recomposeFilters();
@@ -444,10 +502,13 @@ void Document::undo() {
 void Document::redo() {
     if (!canRedo()) return;
     Announced announce([this] { changed(); });
+    parts_->lastAction = RedoneMessage(redoName());
     parts_->selection.collapseAll();
     parts_->journal.redo();
     recomposeFilters();
 }
+
+ActionMessage Document::takeLastAction() { return std::exchange(parts_->lastAction, {}); }
 
 void Document::recomposeFilters() {
     channeldb::TDM_7xx& db = parts_->db;

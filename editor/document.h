@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "editor/action_messages.h"
 #include "editor/block_moves.h"
 #include "editor/command_refused.h"
 #include "editor/favourites_commands.h"
@@ -140,6 +141,10 @@ public:
                   const channeldb::FieldValue& value);
     void setCell(channeldb::Table& table, int visibleIndex, channeldb::FieldIndex field,
                  const channeldb::FieldValue& value);
+    // The characters that `field` of the row shown at `visibleIndex` keeps in the file, so that
+    // an editor stops there; 0 where the file sets no limit.
+    std::size_t textWidth(const channeldb::Table& table, int visibleIndex,
+                          channeldb::FieldIndex field);
     // A grid's own row delete (Ctrl+Delete) and append (down past the last row): the table's
     // rules only, no command around them.
     void deleteRow(channeldb::Table& table);
@@ -156,6 +161,10 @@ public:
     void undo();
     void redo();
 
+    // What the last step, undo, redo, save or open did, for the status bar ("Deleted 4
+    // channels"); empty once taken, and after work that changed nothing.
+    ActionMessage takeLastAction();
+
 private:
     struct Parts;
     template <typename Command>
@@ -165,10 +174,12 @@ private:
     void bulkStep(std::string_view name, Command&& command);
     // One step running `command` on each selected shown row of `table` made current in turn;
     // with several rows `bulk` ones run with every view detached. With one row or none it is
-    // `command` once, as the single-row command always was.
+    // `command` once, as the single-row command always was, named `single`; several rows name
+    // it `many`, "%" there standing for their count and noun ("Delete %": "Delete 4 channels").
     template <typename Command>
-    void selectionStep(std::string_view name, channeldb::Table& table, bool bulk,
-                       Command&& command);
+    void selectionStep(std::string_view single, std::string_view many, channeldb::Table& table,
+                       bool bulk, Command&& command);
+    std::int32_t codePageOf(const channeldb::Table& table, int visibleIndex);
     void refuseUnstorable(const channeldb::Table& table, int visibleIndex,
                           channeldb::FieldIndex field, const channeldb::FieldValue& value);
     void refuseUnstorableInSelection(channeldb::Table& table, channeldb::FieldIndex field,

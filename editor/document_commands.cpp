@@ -1,5 +1,8 @@
 #include "editor/document_commands.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace zalvon::editor {
 namespace {
 
@@ -22,6 +25,18 @@ std::string skippedMessage(const std::string& path, const settingsfile::LoadResu
             "\n\nWhat could be read is shown. Save it under a new name: saving over the "
             "damaged file would lose the skipped lists for good.";
     return message;
+}
+
+// Two names of one file: the same path, or the same file reached another way.
+bool SameFile(const std::string& a, const std::string& b) {
+    const auto pathOf = [](const std::string& utf8) {
+        return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+    };
+    std::error_code error;
+    const std::filesystem::path first = pathOf(a);
+    const std::filesystem::path second = pathOf(b);
+    return first.lexically_normal() == second.lexically_normal() ||
+           std::filesystem::equivalent(first, second, error);
 }
 
 }  // namespace
@@ -61,6 +76,7 @@ void DocumentCommands::OpenSettingsFile(const std::string& path) {
         window_.setCaption(captionWith(document_.fileName()));
         throw;
     }
+    damagedFile_ = result.lostListData() ? path : std::string();
     if (!result.accepted())
         window_.showMessage(refusalMessage(path, result));
     else if (!result.skipped.empty())
@@ -78,6 +94,10 @@ void DocumentCommands::open() {
     if (const auto path = window_.askOpenPath()) OpenSettingsFile(*path);
 }
 
+void DocumentCommands::openPath(const std::string& path) {
+    if (mayDiscardChanges()) OpenSettingsFile(path);
+}
+
 bool DocumentCommands::save() {
     // Changes made before any file was opened have no name to go to yet.
     if (document_.fileName().empty()) return saveAs();
@@ -88,13 +108,20 @@ bool DocumentCommands::save() {
 
 bool DocumentCommands::saveAs() {
     const auto path = window_.askSavePath();
-    if (!path) return false;
+    if (!path || keepsDamagedFile(*path)) return false;
     window_.setFilterChecked(false);
     window_.setActivePage(ServicePage::TV);
     const bool written = document_.saveAs(*path);
     // Without its working buffer the save writes nothing and says nothing.
     if (written) window_.setCaption(captionWith(*path));
     return written;
+}
+
+bool DocumentCommands::keepsDamagedFile(const std::string& path) {
+    if (damagedFile_.empty() || !SameFile(path, damagedFile_)) return false;
+    return !window_.askYesNo(path +
+                             " is the damaged file: the lists skipped when it was opened will be "
+                             "lost for good if it is replaced.\n\nReplace it anyway?");
 }
 
 std::vector<std::string> DocumentCommands::driveCaptions() {
@@ -125,6 +152,8 @@ bool DocumentCommands::mayDiscardChanges() {
 void DocumentCommands::showHistory() {
     window_.setModifiedMarker(document_.modified());
     window_.showUndoRedo(document_.undoName(), document_.redoName());
+    if (const ActionMessage message = document_.takeLastAction(); !message.empty())
+        window_.showActionMessage(message);
 }
 
 }  // namespace zalvon::editor

@@ -29,6 +29,8 @@ public:
     void OpenSettingsFile(const std::string& path);
     // Asks about unsaved changes, then for the file to open.
     void open();
+    // Asks about unsaved changes, then opens `path` (a recent file).
+    void openPath(const std::string& path);
     // Saves under the current name (asks for one when there is none yet); false when nothing
     // was written: the dialog was cancelled, or the working buffer could not be had.
     bool save();
@@ -42,12 +44,19 @@ public:
     // or the save did not happen.
     bool mayDiscardChanges();
 
-    // The caption's modified marker and the Undo and Redo items, from the document.
+    // The caption's modified marker, the Undo and Redo items and the status bar's message of
+    // the last action, from the document.
     void showHistory();
 
 private:
+    // Whether `path` names the file whose load skipped lists, and the user does not want it
+    // replaced by what could be read of it.
+    bool keepsDamagedFile(const std::string& path);
+
     Document& document_;
     WindowPort& window_;
+    // The last file opened, when its load skipped lists; empty otherwise.
+    std::string damagedFile_;
 };
 
 }  // namespace zalvon::editor

@@ -40,6 +40,7 @@ public:
     // Document commands.
     void OpenSettingsFile(const std::string& path) { documents_.OpenSettingsFile(path); }
     void TBXItem1Click() { documents_.open(); }
+    void RecentFileClick(const std::string& path) { documents_.openPath(path); }
     void SaveItemClick() { documents_.save(); }
     void SaveAsItemClick() { documents_.saveAs(); }
     std::vector<std::string> TBXSubmenuItem3Popup() { return documents_.driveCaptions(); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "editor/action_messages.h"
 #include "editor/view_state.h"
 
 namespace zalvon::editor {
@@ -63,6 +64,10 @@ public:
     virtual UnsavedChoice askSaveChanges() = 0;
     // The window's message box with an OK button.
     virtual void showMessage(const std::string& text) = 0;
+    // A question answered Yes (true) or No.
+    virtual bool askYesNo(const std::string& question) = 0;
+    // What the last action did, shown for a few seconds ("Deleted 4 channels").
+    virtual void showActionMessage(const ActionMessage& message) = 0;
 
     // The system's drive roots, in the system's order, each with its type.
     virtual std::vector<DriveRoot> driveRoots() const = 0;

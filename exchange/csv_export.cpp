@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/csv.h"
@@ -95,6 +96,32 @@ std::string GridCsv(const channeldb::Table& table) {
         csv.endRecord();
     }
     return csv.take();
+}
+
+std::optional<ExportedList> ExportedListNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, ExportedList> kNames[] = {
+        {"services", ExportedList::Services},
+        {"transponders", ExportedList::Transponders},
+        {"satellites", ExportedList::Satellites},
+        {"favourites", ExportedList::Favourites},
+    };
+    for (const auto& [listName, list] : kNames)
+        if (listName == name) return list;
+    return std::nullopt;
+}
+
+std::string ExportedListCsv(const channeldb::TDM_7xx& db, ExportedList list) {
+    switch (list) {
+        case ExportedList::Transponders:
+            return GridCsv(db.TrTable);
+        case ExportedList::Satellites:
+            return GridCsv(db.SatelliteTable);
+        case ExportedList::Favourites:
+            return FavouritesCsv(ListServices(db));
+        case ExportedList::Services:
+            break;
+    }
+    return ServicesCsv(ListServices(db));
 }
 
 }  // namespace zalvon::exchange

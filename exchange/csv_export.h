@@ -4,6 +4,7 @@
 // text out turns it into UTF-8 with a byte-order mark (kUtf8ByteOrderMark), so that
 // spreadsheets read the Cyrillic.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,13 @@ std::string FavouritesCsv(const ServiceListing& listing);
 // The rows `table` shows (filter and sort respected) under its grid's visible columns and their
 // titles, each cell as the grid shows it.
 std::string GridCsv(const channeldb::Table& table);
+
+// The lists `rirtool export --format csv` writes; the window's "all services" is the first.
+enum class ExportedList { Services, Transponders, Satellites, Favourites };
+std::optional<ExportedList> ExportedListNamed(std::string_view name);
+// The services and favourites whatever a filter hides; the transponders and satellites as
+// their tables show them (GridCsv).
+std::string ExportedListCsv(const channeldb::TDM_7xx& db, ExportedList list);
 
 // The fields a grid of `table` shows, in column order.
 std::vector<channeldb::FieldIndex> ShownColumns(const channeldb::Table& table);

@@ -16,19 +16,6 @@ using channeldb::TDM_7xx;
 constexpr std::size_t kNameWidth = 32;
 constexpr std::size_t kGroupNameWidth = 127;
 
-// The characters a text field keeps in the file; 0 for a field that is not written.
-std::size_t TextWidth(const TDM_7xx& db, const Table& table, FieldIndex field,
-                      std::int32_t codePage) {
-    if (&table == &db.SatelliteTable && field == channeldb::SatField::Name)
-        return kSatelliteNameWidth;
-    if (&table == &db.TrTable && field == channeldb::TpField::NetName) return kNameWidth;
-    // A code page takes the first byte of the name's pool entry.
-    if (&table == &db.ServiceTable && field == channeldb::SvcField::Name)
-        return codePage > 0 ? kNameWidth - 1 : kNameWidth;
-    if (&table == &db.GroupFavTable && field == channeldb::GroupField::Name) return kGroupNameWidth;
-    return 0;
-}
-
 const RecordLayout* LayoutOf(const TDM_7xx& db, const Table& table) {
     if (&table == &db.SatelliteTable) return &kSatelliteRecord;
     if (&table == &db.LnbTable) return &kLnbRecord;
@@ -71,11 +58,23 @@ std::optional<std::string> WhyNumberNotStorable(const TDM_7xx& db, const Table& 
 
 }  // namespace
 
+std::size_t StorableTextWidth(const TDM_7xx& db, const Table& table, FieldIndex field,
+                              std::int32_t codePage) {
+    if (&table == &db.SatelliteTable && field == channeldb::SatField::Name)
+        return kSatelliteNameWidth;
+    if (&table == &db.TrTable && field == channeldb::TpField::NetName) return kNameWidth;
+    // A code page takes the first byte of the name's pool entry.
+    if (&table == &db.ServiceTable && field == channeldb::SvcField::Name)
+        return codePage > 0 ? kNameWidth - 1 : kNameWidth;
+    if (&table == &db.GroupFavTable && field == channeldb::GroupField::Name) return kGroupNameWidth;
+    return 0;
+}
+
 std::optional<std::string> WhyNotStorable(const TDM_7xx& db, const Table& table, FieldIndex field,
                                           const channeldb::FieldValue& value,
                                           std::int32_t codePage) {
     if (const auto* text = std::get_if<std::string>(&value)) {
-        const std::size_t width = TextWidth(db, table, field, codePage);
+        const std::size_t width = StorableTextWidth(db, table, field, codePage);
         if (width == 0) return std::nullopt;
         return WhyTextNotStorable(table.fields()[field].name, *text, width);
     }

@@ -16,6 +16,10 @@ namespace zalvon::settingsfile {
 // Why `value` cannot go into `field` of a row of `table` (a table of `db`), in Windows-1251;
 // nothing when it can. `codePage` is the row's `CodePage`, which costs a service name one
 // character.
+// The characters a text field keeps in the file; 0 for a field that the file does not limit.
+std::size_t StorableTextWidth(const channeldb::TDM_7xx& db, const channeldb::Table& table,
+                              channeldb::FieldIndex field, std::int32_t codePage);
+
 std::optional<std::string> WhyNotStorable(const channeldb::TDM_7xx& db,
                                           const channeldb::Table& table,
                                           channeldb::FieldIndex field,

@@ -32,6 +32,8 @@ public:
     void setModifiedMarker(bool) override {}
     void showUndoRedo(const std::string&, const std::string&) override {}
     UnsavedChoice askSaveChanges() override { return UnsavedChoice::Cancel; }
+    bool askYesNo(const std::string&) override { return false; }
+    void showActionMessage(const ActionMessage&) override {}
     void setControlEnabled(WindowControl, bool) override {}
     std::optional<std::string> askOpenPath() override { return std::nullopt; }
     std::optional<std::string> askSavePath() override { return std::nullopt; }

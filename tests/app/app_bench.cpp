@@ -4,17 +4,24 @@
 // and at 5,000 and 20,000 services the commands on a selection (a block move of 1,000
 // channels, a delete of a quarter of the channels with their favourites) and one keystroke
 // in the search box; and "Сравнить с…" with a newer copy of the large file, from the click to
-// the tree painted. Prints the figures; asserts nothing.
+// the tree painted; the menu bar's commands and the status panels; printing 15,000 rows to
+// a PDF file (target 10 s, 100 MB more peak memory) and the first page of their preview
+// (target 1 s). Prints the figures; asserts nothing.
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <functional>
 
 #include "app/comparison_dialog.h"
+#include "app/grid_status.h"
 #include "app/grid_view.h"
+#include "app/print_preview.h"
+#include "app/printed_list.h"
 #include "app/search_bar.h"
 #include "app/service_tab.h"
 #include "app/table_model.h"
@@ -62,6 +69,45 @@ void repaint(std::initializer_list<QWidget*> grids) {
     QCoreApplication::processEvents();
 }
 
+// The process's peak resident memory so far, in MB.
+double peakMemoryMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Prints to a PDF file through the window's own print path, and times the preview's first
+// page, instead of showing the dialogs.
+class BenchDialogs : public ScriptedDialogs {
+public:
+    void print(QWidget* parent, PrintedList& list, bool preview) override {
+        QElapsedTimer timer;
+        timer.start();
+        if (preview) {
+            PrintPreview dialog(
+                list, [] {}, parent);
+            firstPreviewPageMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        printer.setPageLayout(ListPageLayout());
+        PrintWithProgress(list, printer, parent);
+        printMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        pages = list.pageCount();
+    }
+
+    QString pdfPath;
+    double printMs = 0;
+    double firstPreviewPageMs = 0;
+    int pages = 0;
+};
+
 }  // namespace
 
 class AppBench : public QObject {
@@ -69,7 +115,7 @@ class AppBench : public QObject {
 
 private:
     std::unique_ptr<ScratchFolders> folders;
-    ScriptedDialogs dialogs;
+    BenchDialogs dialogs;
     std::unique_ptr<RunningWindow> run;
     QString large;
 
@@ -173,6 +219,69 @@ private slots:
             QCoreApplication::processEvents();
             delete dialog;
         }
+    }
+
+    void printFifteenThousandRows() {
+        const QString path = folders->path(QStringLiteral("services-15000.rir"));
+        zalvon::demo::DemoSize size = zalvon::demo::kLargeDemoSize;
+        size.services = 15000;
+        size.memberships = 15000;
+        writeDemoFile(path, size);
+        TfrmMain& w = run->window();
+        w.logic().OpenSettingsFile(QFile::encodeName(path).toStdString());
+        QCoreApplication::processEvents();
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), 15000);
+        dialogs.pdfPath = folders->path(QStringLiteral("list.pdf"));
+        const double before = peakMemoryMb();
+        w.toolbar().printItem->trigger();
+        const double growth = peakMemoryMb() - before;
+        w.toolbar().printPreviewItem->trigger();
+        qInfo(
+            "15,000 rows: %d pages to PDF in %.0f ms (target 10,000), peak memory +%.1f MB "
+            "(target 100); first preview page %.0f ms (target 1,000); PDF %.1f MB",
+            dialogs.pages, dialogs.printMs, growth, dialogs.firstPreviewPageMs,
+            static_cast<double>(QFile(dialogs.pdfPath).size()) / 1e6);
+    }
+
+    // Each ≤ 16 ms with its repaint (20,000 services): the menu bar's "Выделить всё", the
+    // "Файл" menu filled as it opens, a Ctrl+Down of one row, the status panels' update.
+    void menuCommandsMovesAndStatusPanels() {
+        TfrmMain& w = run->window();
+        w.logic().OpenSettingsFile(QFile::encodeName(large).toStdString());
+        w.pageControl()->setCurrentIndex(0);
+        GridView* tv = w.tvTab()->grid();
+        tv->setFocus();
+        QCoreApplication::processEvents();
+        const auto nothing = [] {};
+        const double selectAll = bestOf(
+            5, [&] { tv->clearSelection(); },
+            [&] {
+                w.mainMenus().selectAll->trigger();
+                repaint({tv});
+            },
+            nothing);
+        const double fileMenu = bestOf(
+            5, nothing, [&] { emit w.mainMenus().file->aboutToShow(); }, nothing);
+        zalvon::editor::Document& document = w.logic().document();
+        zalvon::channeldb::Table& table = run->db().ServiceTable;
+        const double move = bestOf(
+            5,
+            [&] {
+                table.goToVisible(10000);
+                document.selection().collapseAll();
+            },
+            [&] {
+                document.moveSelection(table, zalvon::editor::BlockStep::Down);
+                tv->showSelectedBlock();
+                repaint({tv});
+            },
+            [&] { document.undo(); });
+        const double status = bestOf(
+            5, nothing, [&] { w.status(); }, nothing);
+        qInfo(
+            "20,000 services: select all %.2f ms, File menu %.2f ms, Ctrl+Down %.2f ms, "
+            "status panels %.2f ms (each target 16)",
+            selectAll, fileMenu, move, status);
     }
 
     // The same load without a window, for comparison.

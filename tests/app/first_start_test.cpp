@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "app/grid_view.h"
 #include "app/service_tab.h"
 #include "app/table_model.h"
+#include "demo/demo_content.h"
 #include "window_fixture.h"
 
 using namespace zalvon::app;
@@ -91,6 +93,39 @@ private slots:
         for (int column = 0; column < table->model()->columnCount(); ++column)
             columns += table->columnWidth(column);
         QVERIFY(options->minimumWidth() >= columns);
+    }
+
+    // The demo file named on the command line: every column reads its title and its widest
+    // value in full, bold as the grids draw some rows.
+    void everyColumnFitsItsTitleAndWidestValue() {
+        const QString demo = folders->path(QStringLiteral("demo.rir"));
+        {
+            zalvon::channeldb::TDM_7xx db;
+            zalvon::settingsfile::CRir rir(db);
+            zalvon::demo::FillDemoContent(db, rir, zalvon::demo::kDemoSize);
+            QCOMPARE(rir.SaveFile(QFile::encodeName(demo).toStdString()), 0);
+        }
+        RunningWindow run(*folders, dialogs, {demo});
+        TfrmMain& w = run.window();
+        for (GridView* grid : {w.panels().SatDBGrid, w.panels().TpDBGrid, w.panels().LNBDBGrid,
+                               w.tvTab()->grid(), w.radioTab()->grid()}) {
+            QFont bold = grid->font();
+            bold.setBold(true);
+            const QFontMetrics metrics(bold);
+            const QAbstractItemModel* model = grid->model();
+            QVERIFY(model->rowCount() > 0);
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QString title = model->headerData(column, Qt::Horizontal).toString();
+                const int width = grid->columnWidth(column);
+                QVERIFY2(width >= grid->horizontalHeader()->sectionSizeHint(column),
+                         qPrintable(grid->objectName() + u' ' + title));
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const QString text = model->index(row, column).data().toString();
+                    QVERIFY2(width > metrics.horizontalAdvance(text),
+                             qPrintable(grid->objectName() + u' ' + title + u' ' + text));
+                }
+            }
+        }
     }
 
     void aSavedLayoutStillWins() {

@@ -203,7 +203,7 @@ private slots:
         box->setFocus();
         typeText(box, QStringLiteral("пЕРв"));
         QCOMPARE(columnTexts(tv, "Name"), QStringList{"Первый"});
-        QCOMPARE(w.tvTab()->search()->count()->text(), QStringLiteral("1"));
+        QCOMPARE(w.tvTab()->search()->count()->text(), QStringLiteral("1 found"));
 
         box->clear();
         QTest::keyClicks(box, QStringLiteral("tv 2"));
@@ -212,7 +212,7 @@ private slots:
         box->clear();
         QTest::keyClicks(box, QStringLiteral("103"));
         QCOMPARE(columnTexts(tv, "Name"), QStringList({"TV 3a", "TV 3b"}));
-        QCOMPARE(w.tvTab()->search()->count()->text(), QStringLiteral("2"));
+        QCOMPARE(w.tvTab()->search()->count()->text(), QStringLiteral("2 found"));
 
         QTest::keyClick(box, Qt::Key_Escape);
         QCOMPARE(box->text(), QString());
@@ -222,7 +222,7 @@ private slots:
         w.tvTab()->search()->keepWhole()->click();
         QTest::keyClicks(box, QStringLiteral("b"));
         QCOMPARE(tv->model()->rowCount(), kSampleTv);
-        QCOMPARE(w.tvTab()->search()->count()->text(), QStringLiteral("6"));
+        QCOMPARE(w.tvTab()->search()->count()->text(), QStringLiteral("6 found"));
         clickRow(tv, 0);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
@@ -245,7 +245,8 @@ private slots:
         duplicates->click();
         QCOMPARE(tv->model()->rowCount(), kSampleTv - 2);
         QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 1a"));
-        QCOMPARE(w.tvTab()->search()->count()->text(), QString::number(kSampleTv - 2));
+        QCOMPARE(w.tvTab()->search()->count()->text(),
+                 QStringLiteral("%1 found").arg(kSampleTv - 2));
         duplicates->click();
         QCOMPARE(tv->model()->rowCount(), kSampleTv);
     }

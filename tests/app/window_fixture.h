@@ -6,10 +6,10 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <memory>
 
 #include "app/dialogs.h"
+#include "app/printed_list.h"
 #include "app/program.h"
 
 namespace zalvon::app {
@@ -24,6 +24,10 @@ public:
     QString openFileName(QWidget*) override { return takeFirst(openAnswers); }
     QString saveFileName(QWidget*) override { return takeFirst(saveAnswers); }
     void message(QWidget*, const QString& text) override { messages << text; }
+    bool askYesNo(QWidget*, const QString& question) override {
+        questions << question;
+        return yesAnswer;
+    }
     bool confirmDelete(QWidget*) override {
         ++confirmations;
         return confirmAnswer;
@@ -33,8 +37,15 @@ public:
         return unsavedAnswer;
     }
     QString exchangeFileName(QWidget*, ExchangeFile) override { return takeFirst(exchangeAnswers); }
-    void print(QWidget*, QTextDocument& page, bool preview) override {
-        printed << page.toPlainText();
+    void print(QWidget*, PrintedList& list, bool preview) override {
+        QStringList lines{list.title(), list.headers().join(u'\t')};
+        for (int row = 0; row < list.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < list.headers().size(); ++column)
+                cells << list.cell(row, column);
+            lines << cells.join(u'\t');
+        }
+        printed << lines.join(u'\n');
         previews += preview ? 1 : 0;
     }
     std::optional<exchange::ImportOptions> previewImport(QWidget*,
@@ -47,11 +58,13 @@ public:
     QStringList saveAnswers;
     QStringList messages;
     QStringList exchangeAnswers;  // exports and the reference of "Order like…"
-    QStringList printed;          // the text of each page printed or previewed
+    QStringList printed;          // each list printed or previewed: title, titles, rows
     int previews = 0;
     // The import's preview as shown with the options answered; nullopt cancels.
     QStringList importPreviews;
     std::optional<exchange::ImportOptions> importAnswer = exchange::ImportOptions{};
+    QStringList questions;  // asked Yes or No
+    bool yesAnswer = false;
     bool confirmAnswer = true;
     int confirmations = 0;
     editor::UnsavedChoice unsavedAnswer = editor::UnsavedChoice::Discard;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -138,9 +139,10 @@ private slots:
                               "Файл", "|", "Undo", "Redo", "|", "Фильтр", "|", "Вид", "Правка", "|",
                               "?"}));
         QCOMPARE(captionsOf(w.toolbar().fileMenu->actions()),
-                 QStringList({"Экспорт в CSV…", "Экспорт в HTML…", "|", "Печать…",
-                              "Предварительный просмотр…", "|", "Order like…", "Сравнить с…",
-                              "Импорт транспондеров…", "Проверить список"}));
+                 QStringList({"Экспорт в CSV: the list as shown…", "Экспорт в CSV: all services…",
+                              "Экспорт в HTML…", "|", "Печать…", "Предварительный просмотр…", "|",
+                              "Order like…", "Сравнить с…", "Импорт транспондеров…",
+                              "Проверить список"}));
         QCOMPARE(w.toolbar().TBXItem1->toolTip(), QStringLiteral("Open"));
         QCOMPARE(w.toolbar().SaveItem->toolTip(), QStringLiteral("Save"));
         QCOMPARE(w.toolbar().SaveAsItem->toolTip(), QStringLiteral("Save As..."));
@@ -171,7 +173,7 @@ private slots:
         QCOMPARE(tabs, QStringList({"ТВ Каналы", "Радио Каналы", "Фавориты"}));
         QStringList status;
         for (const QLabel* label : w.statusBar()->findChildren<QLabel*>()) status << label->text();
-        QCOMPARE(status, QStringList({"Sat:", "", "Tp:", "", "Ch:", ""}));
+        QCOMPARE(status.mid(0, 6), QStringList({"Sat:", "", "Tp:", "", "Ch:", ""}));
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), 0);
     }
 
@@ -193,6 +195,21 @@ private slots:
             QCOMPARE(bytes.contains("Radio 0"), page == 1);
         }
 
+        // Every service, exactly as rirtool exports the file, whatever the page shows.
+        const QString all = folders->path(QStringLiteral("all.csv"));
+        dialogs->exchangeAnswers << all;
+        w.toolbar().exportAllCsvItem->trigger();
+        QProcess rirtool;
+        rirtool.start(
+            QStringLiteral(RIRTOOL_PATH),
+            {QStringLiteral("export"), sample, QStringLiteral("--format"), QStringLiteral("csv")});
+        QVERIFY(rirtool.waitForFinished());
+        QFile allFile(all);
+        QVERIFY(allFile.open(QIODevice::ReadOnly));
+        const QByteArray written = allFile.readAll();
+        QCOMPARE(written, rirtool.readAllStandardOutput());
+        QVERIFY(written.contains("N,Name,Type,Satellite,Position,Freq,Polar,Sr,SvcId,PmtPid"));
+
         w.toolbar().printPreviewItem->trigger();
         QCOMPARE(dialogs->previews, 1);
         QVERIFY(dialogs->printed.last().contains(QStringLiteral("TV 0a")));
@@ -213,7 +230,11 @@ private slots:
                     .markedColumns(zalvon::editor::SortableGrid::SVC_TVGridEh)
                     .empty());
         QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
-        QCOMPARE(dialogs->messages.last(), QStringLiteral("Matched: 2\nUnmatched: 16"));
+        // The unmatched services are named, in their old order.
+        const QStringList report = dialogs->messages.last().split(u'\n');
+        QCOMPARE(report.mid(0, 4), QStringList({"Matched: 2", "Unmatched: 16", "", "2 TV 0b"}));
+        QCOMPARE(report.size(), 3 + 16);
+        QVERIFY2(report.contains(QStringLiteral("6 Radio 5")), qPrintable(report.join(u'|')));
         const auto listing = zalvon::exchange::ListServices(w.logic().document().db());
         QCOMPARE(QString::fromStdString(listing.services[0].name), QStringLiteral("TV 1b"));
         QCOMPARE(QString::fromStdString(listing.services[1].name), QStringLiteral("TV 0a"));

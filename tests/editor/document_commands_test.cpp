@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -180,6 +181,11 @@ TEST_F(DocumentTest, DamagedChunkIsReportedAndTheDamagedFileIsNeverSavedOver) {
         file.write("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8);
     }
     const auto damagedBytes = fs::file_size(damaged);
+    const auto contentOf = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string damagedContent = contentOf(damaged);
     logic.OpenSettingsFile(damaged);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_NE(window.messages[0].find(damaged), std::string::npos) << window.messages[0];
@@ -196,6 +202,55 @@ TEST_F(DocumentTest, DamagedChunkIsReportedAndTheDamagedFileIsNeverSavedOver) {
     logic.SaveItemClick();
     EXPECT_EQ(fs::file_size(damaged), damagedBytes);
     EXPECT_EQ(rir.FileName, "");
+
+    // Save As onto the damaged file asks first, and No leaves it alone.
+    window.saveAnswer = pathOf("./damaged.rir");
+    logic.SaveAsItemClick();
+    ASSERT_EQ(window.questions.size(), 1u);
+    EXPECT_NE(window.questions[0].find("lost for good"), std::string::npos) << window.questions[0];
+    EXPECT_EQ(contentOf(damaged), damagedContent);
+    EXPECT_EQ(rir.FileName, "");
+    // Another file is written without a question.
+    window.saveAnswer = pathOf("other.rir");
+    logic.SaveAsItemClick();
+    EXPECT_EQ(window.questions.size(), 1u);
+    EXPECT_TRUE(fs::exists(pathOf("other.rir")));
+    // Yes replaces the damaged file.
+    window.yesAnswer = true;
+    window.saveAnswer = damaged;
+    logic.SaveAsItemClick();
+    EXPECT_EQ(window.questions.size(), 2u);
+    EXPECT_NE(contentOf(damaged), damagedContent);
+    EXPECT_EQ(rir.FileName, damaged);
+}
+
+TEST_F(DocumentTest, TheStatusBarIsToldWhatEachActionDid) {
+    fillContent();
+    saveTo(pathOf("list.rir"));
+    logic.OpenSettingsFile(pathOf("list.rir"));
+    db.ServiceTable.goToVisible(0);
+    document.selection().select(db.ServiceTable, {0, 2});
+    logic.TBXItem2Click();
+    logic.UndoItemClick();
+    logic.RedoItemClick();
+    logic.TBXItem12Click();
+    logic.SaveItemClick();
+    // A move that moves nothing is no action.
+    db.ServiceTable.goToVisible(0);
+    logic.TBXSpinEditItem1Change("1");
+    EXPECT_EQ(window.actionMessages,
+              (Texts{"Saved 3 channels to list.rir", "Opened 3 channels from list.rir",
+                     "Deleted 2 channels", "Undo: Delete 2 channels", "Redo: Delete 2 channels",
+                     "Added channel", "Saved 2 channels to list.rir"}));
+}
+
+TEST(ActionMessages, NumbersHaveThousandsSeparators) {
+    for (const auto& [number, text] :
+         {std::pair{0, "0"}, std::pair{999, "999"}, std::pair{1600, "1,600"},
+          std::pair{20000, "20,000"}, std::pair{1234567, "1,234,567"}})
+        EXPECT_EQ(WithThousands(number), text);
+    EXPECT_EQ(DoneMessage("Clear LNB").text, "Cleared LNB");
+    EXPECT_EQ(DoneMessage("Order like").text, "Ordered like");
 }
 
 TEST_F(DocumentTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {

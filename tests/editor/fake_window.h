@@ -23,12 +23,15 @@ public:
     std::optional<std::string> saveAnswer;
     std::vector<UnsavedChoice> unsavedAnswers;  // taken in order; Cancel when none is left
     int unsavedQuestions = 0;
+    std::vector<std::string> questions;  // asked Yes or No
+    bool yesAnswer = false;
     bool modifiedMarker = false;
     std::string undoName;
     std::string redoName;
     std::vector<DriveRoot> drives;
     LocalDate date{2007, 12, 27};
     std::vector<std::string> messages;
+    std::vector<std::string> actionMessages;  // the status bar's, in order
     std::map<channeldb::StatusSlot, std::string> status;
     std::map<channeldb::NumberBox, std::vector<std::string>> numbers;
     std::vector<SortableGrid> sortMarkRefreshes;
@@ -54,6 +57,10 @@ public:
         unsavedAnswers.erase(unsavedAnswers.begin());
         return answer;
     }
+    bool askYesNo(const std::string& question) override {
+        questions.push_back(question);
+        return yesAnswer;
+    }
     std::vector<DriveRoot> driveRoots() const override { return drives; }
     LocalDate today() const override { return date; }
     void refreshSortMarks(SortableGrid grid) override { sortMarkRefreshes.push_back(grid); }
@@ -64,6 +71,9 @@ public:
         numbers[box].push_back(text);
     }
     void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showActionMessage(const ActionMessage& message) override {
+        actionMessages.push_back(message.text + message.file);
+    }
 
     bool allDocumentControlsEnabled() const {
         for (auto control :
