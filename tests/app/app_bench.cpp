@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -277,7 +278,12 @@ private slots:
             },
             [&] { document.undo(); });
         const double status = bestOf(
-            5, nothing, [&] { w.status(); }, nothing);
+            5, nothing,
+            [&] {
+                w.status();
+                w.statusBar()->repaint();
+            },
+            nothing);
         qInfo(
             "20,000 services: select all %.2f ms, File menu %.2f ms, Ctrl+Down %.2f ms, "
             "status panels %.2f ms (each target 16)",
