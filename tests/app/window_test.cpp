@@ -261,17 +261,19 @@ private slots:
         QCOMPARE(services->child(0)->child(0)->text(0), QStringLiteral("11000 V 27500"));
         QTreeWidgetItem* renamed = itemStartingWith(tree, QStringLiteral("changed: TV TV 0a"));
         QCOMPARE(renamed->text(1), QStringLiteral("Name: TV 0a → TV 0a HD"));
-        QCOMPARE(renamed->checkState(0), Qt::Checked);
+        // The open list's own names stay unless checked.
+        QCOMPARE(renamed->checkState(0), Qt::Unchecked);
         QTreeWidgetItem* gone =
             itemStartingWith(tree, QStringLiteral("only in the open list: TV TV 1b"));
         QCOMPARE(gone->checkState(0), Qt::Unchecked);
         QTreeWidgetItem* added =
             itemStartingWith(tree, QStringLiteral("only in newer.rir: TV TV new"));
         QCOMPARE(added->checkState(0), Qt::Checked);
-        // Astra's group holds a checked and an unchecked row; checking it checks both.
-        QCOMPARE(services->child(0)->checkState(0), Qt::PartiallyChecked);
+        // Checking Astra's group checks its rows.
+        QCOMPARE(services->child(0)->checkState(0), Qt::Unchecked);
         services->child(0)->setCheckState(0, Qt::Checked);
         QCOMPARE(gone->checkState(0), Qt::Checked);
+        QCOMPARE(renamed->checkState(0), Qt::Checked);
 
         dialog->applyButton()->click();
         QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
