@@ -16,6 +16,8 @@ fuzzers=(
     "dump_json_fuzz - 20000"
     "edit_script_fuzz - 2048"
     "order_like_csv_fuzz - 4096"
+    "satellites_xml_fuzz - 16384"
+    "satellite_ini_fuzz - 16384"
 )
 share=$((seconds / ${#fuzzers[@]}))
 ((share > 0)) || share=1

@@ -10,13 +10,17 @@ linux_build="$root/build"
 started=$SECONDS
 
 bash "$root/scripts/install-deps.sh" windows
+# The XML reader's parser, built once from Debian's source package and kept in build-windows/.
+pugixml="$build/pugixml"
+bash "$root/scripts/pugixml-mingw.sh" "$pugixml"
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 # Optimised lightly and without debug information: the leg's time goes into compiling.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DZALVON_GTEST_SOURCE=/usr/src/googletest "${launcher[@]}" >/dev/null
+    -DZALVON_GTEST_SOURCE=/usr/src/googletest -Dpugixml_DIR="$pugixml/lib/cmake/pugixml" \
+    "${launcher[@]}" >/dev/null
 cmake --build "$build" -j 2
 
 # A Wine prefix of our own, made on the first run; no display, no add-on installers, quiet.
