@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zalvon;
     const cli::ParsedScript script = cli::ParseScript({reinterpret_cast<const char*>(data), size});
     if (!script.errors.empty()) return 0;
-    editor::Document document;
-    fuzz::FillSmallDocument(document);
+    editor::Document& document = fuzz::SmallDocument();
     cli::ScriptRunner runner(document);
     for (const cli::ScriptLine& line : script.commands) {
         try {

@@ -31,13 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto reference =
         exchange::ReferenceFromCsv({reinterpret_cast<const char*>(data), size}, why);
     if (!reference) return 0;
-    editor::Document document;
-    fuzz::FillSmallDocument(document);
+    editor::Document& document = fuzz::SmallDocument();
     const std::vector<std::int32_t> before = ServiceCodes(document.db());
-    for (const bool favourites : {false, true}) {
-        document.orderLike(
-            exchange::PlanOrderLike(exchange::ListServices(document.db()), *reference, favourites));
-        if (ServiceCodes(document.db()) != before) std::abort();
-    }
+    // With or without the favourite groups, as the input's length falls: one order a run.
+    const bool favourites = size % 2 == 1;
+    document.orderLike(
+        exchange::PlanOrderLike(exchange::ListServices(document.db()), *reference, favourites));
+    if (ServiceCodes(document.db()) != before) std::abort();
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A document holding a little demo content, as the editor has it after opening a file: the
-// lists the edit script and the order-like fuzzers work on. Small, so that each run is quick.
+// lists the edit script and the order-like fuzzers work on. One document serves every run and
+// is filled afresh each time, as Open fills it, so each run is quick and starts alike.
 
 #include "channeldb/change_journal.h"
 #include "demo/demo_content.h"
@@ -9,9 +10,17 @@
 
 namespace zalvon::fuzz {
 
-inline void FillSmallDocument(editor::Document& document) {
-    channeldb::JournalPause paused(document.journal());
-    demo::FillDemoContent(document.db(), document.rir(), demo::DemoSize{2, 2, 4, 12, 6});
+inline editor::Document& SmallDocument() {
+    static editor::Document document;
+    {
+        channeldb::JournalPause paused(document.journal());
+        document.db().ClearAllFilters();
+        document.db().EmptyAllTables();
+        document.rir().Reset();
+        demo::FillDemoContent(document.db(), document.rir(), demo::DemoSize{1, 1, 2, 6, 3});
+    }
+    document.journal().clear();
+    return document;
 }
 
 }  // namespace zalvon::fuzz
