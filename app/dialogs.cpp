@@ -6,10 +6,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/import_preview_dialog.h"
 #include "app/print_preview.h"
 #include "app/printed_list.h"
-
-#include "app/import_preview_dialog.h"
 
 namespace zalvon::app {
 

@@ -15,12 +15,11 @@ struct MainToolbar {
     explicit MainToolbar(QMainWindow& window);
 
     QToolBar* bar;
-    QAction* TBXItem1;          // "Открыть"
-    QAction* SaveItem;          // "Сохранить"
-    QAction* SaveAsItem;        // "Сохранить как..."
-    QMenu* TBXSubmenuItem3;     // "Записать на флешку"
-    QMenu* fileMenu;            // "Файл": exports, printing, "Order like…", "Сравнить с…",
-                                // the transponder import, the check
+    QAction* TBXItem1;       // "Открыть"
+    QAction* SaveItem;       // "Сохранить"
+    QAction* SaveAsItem;     // "Сохранить как..."
+    QMenu* TBXSubmenuItem3;  // "Записать на флешку"
+    QMenu* fileMenu;  // "Файл": exports, printing, ordering, comparing, importing, checking
     QAction* exportCsvItem;     // the list as its grid shows it
     QAction* exportAllCsvItem;  // every service, as rirtool exports them
     QAction* exportHtmlItem;
