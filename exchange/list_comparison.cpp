@@ -410,7 +410,8 @@ std::vector<std::pair<int, int>> MovedServices(const ListSide& b, const Matching
         if (services.matchedB(j))
             byType[b.services[j].typCh].push_back({j, services.aOfB[static_cast<std::size_t>(j)]});
     std::vector<std::pair<int, int>> moved;
-    for (const auto& [typCh, pairs] : byType) {
+    for (const auto& typeAndPairs : byType) {
+        const auto& pairs = typeAndPairs.second;
         // tails[k]: index into pairs of the smallest A index ending an increasing run of k+1.
         std::vector<int> tails, previous(pairs.size(), -1);
         for (int k = 0; k < static_cast<int>(pairs.size()); ++k) {

@@ -113,7 +113,7 @@ TEST_F(ListMergeTest, OnlyTheChosenDifferencesAreTaken) {
 }
 
 TEST_F(ListMergeTest, AChosenMoveTakesTheOtherListsPlace) {
-    ListBuilder(db).service(0, 5, "Five");
+    ListBuilder{db}.service(0, 5, "Five");
     ListBuilder b{other};
     const std::int32_t five = b.service(0, 5, "Five");
     other.ServiceTable.moveRow(other.ServiceTable.positionOfCode(five), 1);
