@@ -33,29 +33,18 @@ class MenuAndStatusTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScratchFolders> folders;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<ShownErrors> errors;
-    QString sample;
+    std::unique_ptr<WindowScene> scene;
 
 private slots:
-    void init() {
-        folders = std::make_unique<ScratchFolders>();
-        dialogs = std::make_unique<ScriptedDialogs>();
-        errors = std::make_unique<ShownErrors>();
-        sample = folders->path(QStringLiteral("sample.rir"));
-        writeSampleFile(sample);
-    }
+    void init() { scene = std::make_unique<WindowScene>(); }
 
     void cleanup() {
-        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
-        errors.reset();
-        dialogs.reset();
-        folders.reset();
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
+        scene.reset();
     }
 
     void theMenusHoldTheToolbarsActions() {
-        RunningWindow run(*folders, *dialogs, {sample});
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();
         QStringList titles;
         for (const QAction* menu : w.menuBar()->actions()) titles << menu->text();
@@ -85,13 +74,13 @@ private slots:
         QVERIFY(bar.bar->isVisible());
 
         menus.about->trigger();
-        QVERIFY(dialogs->messages.last().contains(QStringLiteral(ZALVON_VERSION_FOR_TESTS)));
-        QVERIFY(dialogs->messages.last().contains(QStringLiteral("Licence")));
+        QVERIFY(scene->dialogs.messages.last().contains(QStringLiteral(ZALVON_VERSION_FOR_TESTS)));
+        QVERIFY(scene->dialogs.messages.last().contains(QStringLiteral("Licence")));
         menus.shortcutsList->trigger();
         for (const char* line : {"Ctrl+Z\tUndo", "Ctrl+S\tСохранить", "Ctrl+Q\tВыход",
                                  "Ctrl+F\tНайти", "Ctrl+Up, Ctrl+Down"})
-            QVERIFY2(dialogs->messages.last().contains(QString::fromUtf8(line)),
-                     qPrintable(dialogs->messages.last()));
+            QVERIFY2(scene->dialogs.messages.last().contains(QString::fromUtf8(line)),
+                     qPrintable(scene->dialogs.messages.last()));
 
         // "Выделить всё" and "Найти" act on the current page; "Выход" closes the window.
         w.tvTab()->grid()->setFocus();
@@ -106,7 +95,7 @@ private slots:
     }
 
     void everyKeyIsStandardAndBoundOnce() {
-        RunningWindow run(*folders, *dialogs, {sample});
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();
         const MainToolbar& bar = w.toolbar();
         QCOMPARE(bar.TBXItem1->shortcut(), QKeySequence(QKeySequence::Open));
@@ -144,18 +133,18 @@ private slots:
     void recentFilesKeepTheLastEightAcrossRestarts() {
         QStringList files;
         for (int i = 0; i < 9; ++i) {
-            files << folders->path(QStringLiteral("list%1.rir").arg(i));
-            QFile::copy(sample, files.last());
+            files << scene->file(QStringLiteral("list%1.rir").arg(i));
+            QFile::copy(scene->sample, files.last());
         }
         {
-            RunningWindow run(*folders, *dialogs);
+            RunningWindow run(scene->folders, scene->dialogs);
             for (const QString& file : files)
                 run.window().logic().OpenSettingsFile(file.toStdString());
             QCOMPARE(run.window().recentFiles().paths().size(), 8);
             QCOMPARE(run.window().recentFiles().paths().first(), files.last());
             run.close();
         }
-        RunningWindow run(*folders, *dialogs);
+        RunningWindow run(scene->folders, scene->dialogs);
         TfrmMain& w = run.window();
         QCOMPARE(w.recentFiles().paths().size(), 8);
         QVERIFY(!w.recentFiles().paths().contains(files.first()));
@@ -167,7 +156,7 @@ private slots:
     }
 
     void theStatusBarTellsRowsSelectionAndTheLastAction() {
-        RunningWindow run(*folders, *dialogs, {sample});
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();
         QCOMPARE(w.status().actionMessage(), QStringLiteral("Opened 18 channels from sample.rir"));
         w.pageControl()->setCurrentIndex(1);

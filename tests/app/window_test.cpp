@@ -105,33 +105,21 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScratchFolders> folders;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<ShownErrors> errors;
-    QString sample;
+    std::unique_ptr<WindowScene> scene;
 
     // The window started on the sample file.
     std::unique_ptr<RunningWindow> openSample() {
-        return std::make_unique<RunningWindow>(*folders, *dialogs, QStringList{sample});
+        return std::make_unique<RunningWindow>(scene->folders, scene->dialogs,
+                                               QStringList{scene->sample});
     }
 
 private slots:
-    void init() {
-        folders = std::make_unique<ScratchFolders>();
-        dialogs = std::make_unique<ScriptedDialogs>();
-        errors = std::make_unique<ShownErrors>();
-        sample = folders->path(QStringLiteral("sample.rir"));
-        writeSampleFile(sample);
-    }
+    void init() { scene = std::make_unique<WindowScene>(); }
 
-    void cleanup() {
-        errors.reset();
-        dialogs.reset();
-        folders.reset();
-    }
+    void cleanup() { scene.reset(); }
 
     void startsWithTheDesignLayout() {
-        RunningWindow run(*folders, *dialogs);
+        RunningWindow run(scene->folders, scene->dialogs);
         TfrmMain& w = run.window();
         QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
         QCOMPARE(captionsOf(w.toolbar().bar->actions()),
@@ -183,8 +171,8 @@ private slots:
         // Each page's list as its grid shows it: a header, then the grid's rows.
         for (const int page : {1, 0}) {
             w.pageControl()->setCurrentIndex(page);
-            const QString csv = folders->path(QStringLiteral("list%1.csv").arg(page));
-            dialogs->exchangeAnswers << csv;
+            const QString csv = scene->file(QStringLiteral("list%1.csv").arg(page));
+            scene->dialogs.exchangeAnswers << csv;
             w.toolbar().exportCsvItem->trigger();
             QFile exported(csv);
             QVERIFY(exported.open(QIODevice::ReadOnly));
@@ -196,13 +184,13 @@ private slots:
         }
 
         // Every service, exactly as rirtool exports the file, whatever the page shows.
-        const QString all = folders->path(QStringLiteral("all.csv"));
-        dialogs->exchangeAnswers << all;
+        const QString all = scene->file(QStringLiteral("all.csv"));
+        scene->dialogs.exchangeAnswers << all;
         w.toolbar().exportAllCsvItem->trigger();
         QProcess rirtool;
-        rirtool.start(
-            QStringLiteral(RIRTOOL_PATH),
-            {QStringLiteral("export"), sample, QStringLiteral("--format"), QStringLiteral("csv")});
+        rirtool.start(QStringLiteral(RIRTOOL_PATH),
+                      {QStringLiteral("export"), scene->sample, QStringLiteral("--format"),
+                       QStringLiteral("csv")});
         QVERIFY(rirtool.waitForFinished());
         QFile allFile(all);
         QVERIFY(allFile.open(QIODevice::ReadOnly));
@@ -211,15 +199,15 @@ private slots:
         QVERIFY(written.contains("N,Name,Type,Satellite,Position,Freq,Polar,Sr,SvcId,PmtPid"));
 
         w.toolbar().printPreviewItem->trigger();
-        QCOMPARE(dialogs->previews, 1);
-        QVERIFY(dialogs->printed.last().contains(QStringLiteral("TV 0a")));
+        QCOMPARE(scene->dialogs.previews, 1);
+        QVERIFY(scene->dialogs.printed.last().contains(QStringLiteral("TV 0a")));
 
-        const QString names = folders->path(QStringLiteral("names.csv"));
+        const QString names = scene->file(QStringLiteral("names.csv"));
         QFile reference(names);
         QVERIFY(reference.open(QIODevice::WriteOnly));
         reference.write("\xEF\xBB\xBFName\r\ntv 1b\r\nTV 0A\r\n");
         reference.close();
-        dialogs->exchangeAnswers << names;
+        scene->dialogs.exchangeAnswers << names;
         w.logic().TpDBGridTitleClick(zalvon::editor::SortableGrid::SVC_TVGridEh,
                                      zalvon::channeldb::SvcField::Name);
         w.toolbar().orderLikeItem->trigger();
@@ -229,9 +217,9 @@ private slots:
                     .sortState()
                     .markedColumns(zalvon::editor::SortableGrid::SVC_TVGridEh)
                     .empty());
-        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
         // The unmatched services are named, in their old order.
-        const QStringList report = dialogs->messages.last().split(u'\n');
+        const QStringList report = scene->dialogs.messages.last().split(u'\n');
         QCOMPARE(report.mid(0, 4), QStringList({"Matched: 2", "Unmatched: 16", "", "2 TV 0b"}));
         QCOMPARE(report.size(), 3 + 16);
         QVERIFY2(report.contains(QStringLiteral("6 Radio 5")), qPrintable(report.join(u'|')));
@@ -242,15 +230,15 @@ private slots:
     }
 
     void comparesWithAFileAndAppliesTheCheckedDifferencesAsOneStep() {
-        const QString newer = folders->path(QStringLiteral("newer.rir"));
-        writeNewerSample(sample, newer);
-        RunningWindow run(*folders, *dialogs, {sample});
+        const QString newer = scene->file(QStringLiteral("newer.rir"));
+        writeNewerSample(scene->sample, newer);
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();
-        dialogs->exchangeAnswers << newer;
+        scene->dialogs.exchangeAnswers << newer;
         w.toolbar().compareItem->trigger();
         auto* dialog = w.findChild<ComparisonDialog*>();
         QVERIFY(dialog && dialog->isVisible());
-        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
 
         // Table, satellite, transponder, row.
         QTreeWidget* tree = dialog->tree();
@@ -276,8 +264,9 @@ private slots:
         QCOMPARE(renamed->checkState(0), Qt::Checked);
 
         dialog->applyButton()->click();
-        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
-        QCOMPARE(dialogs->messages.last(), QStringLiteral("Added: 1\nUpdated: 1\nDeleted: 1"));
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
+        QCOMPARE(scene->dialogs.messages.last(),
+                 QStringLiteral("Added: 1\nUpdated: 1\nDeleted: 1"));
         const QStringList merged = columnTexts(w.tvTab()->grid(), "Name");
         QVERIFY(merged.contains(QStringLiteral("TV 0a HD")));
         QVERIFY(merged.contains(QStringLiteral("TV new")));
@@ -293,21 +282,22 @@ private slots:
     }
 
     void comparingWithAnUnreadableFileShowsTheErrorAndNoDialog() {
-        RunningWindow run(*folders, *dialogs, {sample});
-        const QString broken = folders->path(QStringLiteral("broken.rir"));
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
+        const QString broken = scene->file(QStringLiteral("broken.rir"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a settings file");
         file.close();
-        dialogs->exchangeAnswers << broken;
+        scene->dialogs.exchangeAnswers << broken;
         run.window().toolbar().compareItem->trigger();
         QVERIFY(!run.window().findChild<ComparisonDialog*>());
-        QCOMPARE(dialogs->messages.last(), QStringLiteral(" Error"));
+        QCOMPARE(scene->dialogs.messages.last(), QStringLiteral(" Error"));
     }
     void opensTheFileNamedOnTheCommandLine() {
         auto run = openSample();
         TfrmMain& w = run->window();
-        QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(sample));
+        QCOMPARE(w.shownCaption(),
+                 QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(scene->sample));
         for (QAction* enabled : {w.toolbar().SaveItem, w.toolbar().SaveAsItem,
                                  w.toolbar().TBXSubmenuItem3->menuAction(), w.toolbar().FilterItem})
             QVERIFY2(enabled->isEnabled(), qPrintable(enabled->text()));
@@ -322,7 +312,7 @@ private slots:
         QCOMPARE(columnTexts(w.panels().TpDBGrid, "Polar_Lookup").mid(0, 2),
                  QStringList({"V", "H"}));
         QCOMPARE(columnTexts(w.panels().TpDBGrid, "SatName").last(), QStringLiteral("Amos"));
-        QVERIFY(errors->isEmpty());
+        QVERIFY(scene->errors.isEmpty());
     }
 
     void openingRedrawsEachGridAFewTimesNotPerRow() {
@@ -331,7 +321,7 @@ private slots:
         QAbstractItemModel* services = w.tvTab()->grid()->model();
         QSignalSpy resets(services, &QAbstractItemModel::modelReset);
         QSignalSpy rows(services, &QAbstractItemModel::dataChanged);
-        w.logic().OpenSettingsFile(QFile::encodeName(sample).toStdString());
+        w.logic().OpenSettingsFile(QFile::encodeName(scene->sample).toStdString());
         QCOMPARE(rows.count(), 0);
         QVERIFY2(resets.count() <= 3, qPrintable(QString::number(resets.count())));
         QCOMPARE(services->rowCount(), kSampleTv + kSampleRadio);
@@ -346,12 +336,12 @@ private slots:
     void ignoresACommandLineThatNamesNoSingleFile() {
         QFETCH(QStringList, arguments);
         for (QString& argument : arguments) {
-            if (argument.size() == 1) argument = sample;
+            if (argument.size() == 1) argument = scene->sample;
         }
-        RunningWindow run(*folders, *dialogs, arguments);
+        RunningWindow run(scene->folders, scene->dialogs, arguments);
         QCOMPARE(run.window().shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
         QVERIFY(!run.window().toolbar().SaveItem->isEnabled());
-        QVERIFY(errors->isEmpty() && dialogs->messages.isEmpty());
+        QVERIFY(scene->errors.isEmpty() && scene->dialogs.messages.isEmpty());
     }
 
     void filterFollowsSatelliteAndTransponderClicks() {
@@ -478,15 +468,15 @@ private slots:
         QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv - 8);
 
         // Ctrl+Delete asks first and then deletes the row alone.
-        dialogs->confirmAnswer = false;
+        scene->dialogs.confirmAnswer = false;
         pressKey(satellites, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(satellites->model()->rowCount(), 3);
-        dialogs->confirmAnswer = true;
+        scene->dialogs.confirmAnswer = true;
         pressKey(satellites, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(dialogs->confirmations, 2);
+        QCOMPARE(scene->dialogs.confirmations, 2);
         QCOMPARE(columnTexts(satellites, "Name"), QStringList({"Amos", "New_Satellite"}));
         QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), 4);
-        QVERIFY(errors->isEmpty());
+        QVERIFY(scene->errors.isEmpty());
     }
 
     void transponderMenuCommandsAndAppendPastTheEnd() {
@@ -668,26 +658,26 @@ private slots:
         auto run = openSample();
         TfrmMain& w = run->window();
         actionNamed(w.menus().SatPopupMenu, "Добавить спутник")->trigger();
-        const QString copy = folders->path(QStringLiteral("copy.rir"));
-        dialogs->saveAnswers << copy;
+        const QString copy = scene->file(QStringLiteral("copy.rir"));
+        scene->dialogs.saveAnswers << copy;
         w.toolbar().SaveAsItem->trigger();
         QVERIFY(QFile::exists(copy));
         QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(copy));
 
-        dialogs->openAnswers << sample;
+        scene->dialogs.openAnswers << scene->sample;
         w.toolbar().TBXItem1->trigger();
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), kSampleSatellites);
-        dialogs->openAnswers << copy;
+        scene->dialogs.openAnswers << copy;
         w.toolbar().TBXItem1->trigger();
         QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"),
                  QStringList({"Astra", "Hot Bird", "Amos", "New_Satellite"}));
-        QVERIFY(errors->isEmpty());
+        QVERIFY(scene->errors.isEmpty());
     }
 
     void undoAndRedoNameTheStepAndFollowTheModifiedMarker() {
         auto run = openSample();
         TfrmMain& w = run->window();
-        const QString saved = QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(sample);
+        const QString saved = QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(scene->sample);
         QAction* undo = w.toolbar().UndoItem;
         QAction* redo = w.toolbar().RedoItem;
         QVERIFY(!undo->isEnabled() && !redo->isEnabled());
@@ -724,65 +714,65 @@ private slots:
         QCOMPARE(undo->text(), QStringLiteral("Undo Edit Name"));
         undo->trigger();
         QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name")[0], QStringLiteral("Astra"));
-        QVERIFY(errors->isEmpty());
+        QVERIFY(scene->errors.isEmpty());
     }
 
     void unsavedChangesAreAskedAboutBeforeOpenAndClose() {
         auto run = openSample();
         TfrmMain& w = run->window();
-        const QString other = folders->path(QStringLiteral("other.rir"));
+        const QString other = scene->file(QStringLiteral("other.rir"));
         writeSampleFile(other);
         actionNamed(w.menus().SatPopupMenu, "Добавить спутник")->trigger();
 
-        dialogs->unsavedAnswer = zalvon::editor::UnsavedChoice::Cancel;
-        dialogs->openAnswers << other;
+        scene->dialogs.unsavedAnswer = zalvon::editor::UnsavedChoice::Cancel;
+        scene->dialogs.openAnswers << other;
         w.toolbar().TBXItem1->trigger();
-        QCOMPARE(dialogs->unsavedQuestions, 1);
+        QCOMPARE(scene->dialogs.unsavedQuestions, 1);
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), kSampleSatellites + 1);
         QVERIFY(!w.close());
         w.tray().TBXItem10->trigger();
         QVERIFY(w.isVisible());
-        QCOMPARE(dialogs->unsavedQuestions, 3);
+        QCOMPARE(scene->dialogs.unsavedQuestions, 3);
 
         // Save, but the file cannot be replaced: the window stays with its changes.
-        QFile::remove(sample);
-        QVERIFY(QDir().mkdir(sample));
-        dialogs->unsavedAnswer = zalvon::editor::UnsavedChoice::Save;
+        QFile::remove(scene->sample);
+        QVERIFY(QDir().mkdir(scene->sample));
+        scene->dialogs.unsavedAnswer = zalvon::editor::UnsavedChoice::Save;
         QVERIFY(!w.close());
-        QCOMPARE(errors->size(), 1);
-        QVERIFY(QDir().rmdir(sample));
+        QCOMPARE(scene->errors.size(), 1);
+        QVERIFY(QDir().rmdir(scene->sample));
 
         // Save writes the changes, then the other file opens.
-        dialogs->openAnswers = {other};
+        scene->dialogs.openAnswers = {other};
         w.toolbar().TBXItem1->trigger();
         QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0 [%1]").arg(other));
-        QCOMPARE(dialogs->unsavedQuestions, 5);
-        dialogs->openAnswers = {sample};
+        QCOMPARE(scene->dialogs.unsavedQuestions, 5);
+        scene->dialogs.openAnswers = {scene->sample};
         w.toolbar().TBXItem1->trigger();
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), kSampleSatellites + 1);
 
         // Discard closes.
         actionNamed(w.menus().SatPopupMenu, "Добавить спутник")->trigger();
-        dialogs->unsavedAnswer = zalvon::editor::UnsavedChoice::Discard;
+        scene->dialogs.unsavedAnswer = zalvon::editor::UnsavedChoice::Discard;
         QVERIFY(w.close());
-        QCOMPARE(dialogs->unsavedQuestions, 6);
+        QCOMPARE(scene->dialogs.unsavedQuestions, 6);
     }
 
     void errorsAreShownAndTheWindowGoesOn() {
         auto run = openSample();
         TfrmMain& w = run->window();
-        dialogs->openAnswers << folders->path(QStringLiteral("missing.rir"));
+        scene->dialogs.openAnswers << scene->file(QStringLiteral("missing.rir"));
         w.toolbar().TBXItem1->trigger();
-        QCOMPARE(errors->size(), 1);
+        QCOMPARE(scene->errors.size(), 1);
 
-        QFile damaged(folders->path(QStringLiteral("damaged.rir")));
+        QFile damaged(scene->file(QStringLiteral("damaged.rir")));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write(QByteArray(2000, 'x'));
         damaged.close();
-        dialogs->openAnswers << damaged.fileName();
+        scene->dialogs.openAnswers << damaged.fileName();
         w.toolbar().TBXItem1->trigger();
         QCOMPARE(
-            dialogs->messages,
+            scene->dialogs.messages,
             QStringList({" Error\n" + damaged.fileName() +
                          "\nthe file has the wrong directory tag: it is not a settings file"}));
         QCOMPARE(w.panels().SatDBGrid->model()->rowCount(), 0);
@@ -790,11 +780,11 @@ private slots:
         QCOMPARE(w.shownCaption(), QStringLiteral("Zalvon for OpenBox 7X0"));
 
         w.toolbar().TBXItem9->trigger();
-        QVERIFY(dialogs->messages.last().startsWith("Zalvon for OpenBox 7X0, version "));
+        QVERIFY(scene->dialogs.messages.last().startsWith("Zalvon for OpenBox 7X0, version "));
     }
 
     void defaultLayoutBringsBackAHiddenFloatingPanel() {
-        RunningWindow run(*folders, *dialogs);
+        RunningWindow run(scene->folders, scene->dialogs);
         TfrmMain& w = run.window();
         QDockWidget* satellites = w.panels().satellite;
         satellites->setFloating(true);
@@ -807,7 +797,7 @@ private slots:
     }
 
     void minimisingHidesTheWindowWhenThereIsATray() {
-        RunningWindow run(*folders, *dialogs);
+        RunningWindow run(scene->folders, scene->dialogs);
         TfrmMain& w = run.window();
         w.showMinimized();
         QTest::qWait(20);
@@ -827,7 +817,7 @@ private slots:
             for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
         }
         QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
-        image.save(folders->path(QStringLiteral("window.png")));
+        image.save(scene->file(QStringLiteral("window.png")));
     }
 };
 
