@@ -1,5 +1,6 @@
 #include "app/exchange_commands.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -95,7 +96,8 @@ QString UnmatchedList(const exchange::ServiceListing& services, const exchange::
             lines << QStringLiteral("%1 %2").arg(service->n).arg(fromCp1251(service->name));
     }
     if (unmatched.size() > kListed)
-        lines << QStringLiteral("… and %1 more").arg(unmatched.size() - kListed);
+        lines << QCoreApplication::translate("ExchangeCommands", "… and %1 more")
+                     .arg(unmatched.size() - kListed);
     return lines.join(u'\n');
 }
 
@@ -150,7 +152,9 @@ void OrderLike(const WindowContext& context, QWidget* window) {
         const QString unmatched = UnmatchedList(services, plan);
         context.logic.orderLike(plan);
         QString report =
-            QStringLiteral("Matched: %1\nUnmatched: %2").arg(plan.matched).arg(plan.unmatched);
+            QCoreApplication::translate("ExchangeCommands", "Matched: %1\nUnmatched: %2")
+                .arg(plan.matched)
+                .arg(plan.unmatched);
         if (!unmatched.isEmpty()) report += QStringLiteral("\n\n") + unmatched;
         context.dialogs.message(window, report);
     });

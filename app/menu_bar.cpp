@@ -58,13 +58,13 @@ void listActions(const QMenu* menu, QStringList& lines) {
 MainMenuBar::MainMenuBar(QMainWindow& window, MainToolbar& toolbar) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("mainMenuBar"));
-    file = bar->addMenu(QStringLiteral("Файл"));
-    edit = bar->addMenu(QStringLiteral("Правка"));
-    view = bar->addMenu(QStringLiteral("Вид"));
-    help = bar->addMenu(QStringLiteral("Справка"));
+    file = bar->addMenu(translated("Файл"));
+    edit = bar->addMenu(translated("Правка"));
+    view = bar->addMenu(translated("Вид"));
+    help = bar->addMenu(translated("Справка"));
 
-    recentFiles = new QMenu(QStringLiteral("Последние файлы"), file);
-    quit = new QAction(QStringLiteral("Выход"), &window);
+    recentFiles = new QMenu(translated("Последние файлы"), file);
+    quit = new QAction(translated("Выход"), &window);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     mirrorOnOpen(file,
@@ -72,10 +72,10 @@ MainMenuBar::MainMenuBar(QMainWindow& window, MainToolbar& toolbar) {
                   toolbar.TBXSubmenuItem3->menuAction()},
                  toolbar.fileMenu, {quit});
 
-    deleteRows = new QAction(QStringLiteral("Удалить"), &window);
-    selectAll = new QAction(QStringLiteral("Выделить всё"), &window);
+    deleteRows = new QAction(translated("Удалить"), &window);
+    selectAll = new QAction(translated("Выделить всё"), &window);
     selectAll->setShortcut(QKeySequence::SelectAll);
-    find = new QAction(QStringLiteral("Найти"), &window);
+    find = new QAction(translated("Найти"), &window);
     find->setShortcut(QKeySequence::Find);
     edit->addActions({toolbar.UndoItem, toolbar.RedoItem});
     edit->addSeparator();

@@ -47,7 +47,7 @@ PrintPreview::PrintPreview(PrintedList& list, std::function<void()> print, QWidg
     auto* next = new QToolButton(this);
     next->setArrowType(Qt::RightArrow);
     pageNumber_->setRange(1, list_.pageCount());
-    auto* printButton = new QPushButton(QStringLiteral("Печать…"), this);
+    auto* printButton = new QPushButton(translated("Печать…"), this);
     auto* close = new QPushButton(translated("Close"), this);
     auto* bar = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{previous, pageNumber_, pageCount_, next})
@@ -89,7 +89,7 @@ QImage PrintPreview::pageImage(int page) const {
 
 bool PrintWithProgress(PrintedList& list, QPrinter& printer, QWidget* parent) {
     list.layOut(printer.pageLayout().paintRect(QPageLayout::Point).size());
-    QProgressDialog progress(QStringLiteral("Печать…"), translated("Cancel"), 0, list.pageCount(),
+    QProgressDialog progress(translated("Печать…"), translated("Cancel"), 0, list.pageCount(),
                              parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressDelayMs);
