@@ -14,8 +14,7 @@ bash "$root/scripts/install-deps.sh" windows
 pugixml="$build/pugixml"
 bash "$root/scripts/pugixml-mingw.sh" "$pugixml"
 
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+source "$root/scripts/compiler-cache.sh"
 # Optimised lightly and without debug information: the leg's time goes into compiling.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
