@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <array>
+#include <vector>
 
 namespace zalvon::app {
 
@@ -43,6 +45,14 @@ QPixmap drawIcon(int size) {
     return pixmap;
 }
 
+QByteArray pngOf(int size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    drawIcon(size).save(&buffer, "PNG");
+    return bytes;
+}
+
 }  // namespace
 
 QIcon applicationIcon() {
@@ -51,12 +61,36 @@ QIcon applicationIcon() {
     return icon;
 }
 
-QByteArray applicationIconPng() {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    drawIcon(64).save(&buffer, "PNG");
-    return bytes;
+QByteArray applicationIconPng() { return pngOf(64); }
+
+QByteArray applicationIconIco() {
+    // An icon directory whose images are PNG, which Windows reads since Vista: a header, one
+    // 16-byte entry per size, then the images. Numbers are little-endian.
+    const std::array sizes{16, 32, 48, 64};
+    std::vector<QByteArray> images;
+    for (int size : sizes) images.push_back(pngOf(size));
+    QByteArray ico;
+    const auto put16 = [&ico](int value) {
+        ico.append(char(value & 0xff)).append(char(value >> 8));
+    };
+    const auto put32 = [&](qsizetype value) {
+        put16(int(value & 0xffff));
+        put16(int(value >> 16));
+    };
+    put16(0);
+    put16(1);  // an icon, not a cursor
+    put16(int(sizes.size()));
+    qsizetype offset = 6 + 16 * qsizetype(sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        ico.append(char(sizes[i])).append(char(sizes[i])).append(char(0)).append(char(0));
+        put16(1);   // colour planes
+        put16(32);  // bits per pixel
+        put32(images[i].size());
+        put32(offset);
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images) ico.append(image);
+    return ico;
 }
 
 }  // namespace zalvon::app

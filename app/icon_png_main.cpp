@@ -1,5 +1,6 @@
-// Writes the program's icon as a PNG file, for the icon theme folder of an installation:
-// the same drawing the running program registers for the user.
+// Writes the program's icon, the same drawing the running program registers for the user: as
+// a PNG file for the icon theme folder of an installation, or, for a name ending in ".ico", as
+// the icon of the Windows executable.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -9,7 +10,10 @@
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     if (argc != 2) return 2;
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    const QByteArray png = zalvon::app::applicationIconPng();
-    return file.open(QIODevice::WriteOnly) && file.write(png) == png.size() ? 0 : 1;
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    QFile file(name);
+    const QByteArray bytes = name.endsWith(QStringLiteral(".ico"))
+                                 ? zalvon::app::applicationIconIco()
+                                 : zalvon::app::applicationIconPng();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
 }

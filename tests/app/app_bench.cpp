@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -94,11 +93,7 @@ public:
             firstPreviewPageMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             return;
         }
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        printer.setPageLayout(ListPageLayout());
-        PrintWithProgress(list, printer, parent);
+        printToPdf(list, pdfPath, parent);
         printMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         pages = list.pageCount();
     }

@@ -1,11 +1,13 @@
 #include "window_fixture.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QTest>
 
 #include "app/bound_controls.h"
 #include "app/error_display.h"
 #include "app/grid_view.h"
+#include "app/print_preview.h"
 #include "app/table_model.h"
 #include "app/text.h"
 
@@ -104,6 +106,14 @@ RunningWindow::RunningWindow(const ScratchFolders& folders, Dialogs& dialogs, QS
 RunningWindow::~RunningWindow() = default;
 
 void RunningWindow::close() { window().close(); }
+
+void printToPdf(PrintedList& list, const QString& path, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(ListPageLayout());
+    PrintWithProgress(list, printer, parent);
+}
 
 QStringList columnTexts(const GridView* grid, std::string_view field) {
     const TableModel* model = grid->tableModel();

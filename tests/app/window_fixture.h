@@ -76,6 +76,9 @@ private:
     }
 };
 
+// Prints `list` to the PDF file `path` through the window's own print path.
+void printToPdf(PrintedList& list, const QString& path, QWidget* parent);
+
 // The errors the window shows, collected instead of message boxes while this lives.
 class ShownErrors : public QStringList {
 public:
