@@ -4,14 +4,17 @@
 # the cross build runs, as static libraries with the project's MinGW-w64 toolchain, with only
 # what the window uses. It installs into a cache outside the clone, keyed by Qt's version and
 # the toolchain, once: a run that finds the finished cache returns at once.
-# Usage: build-qt-windows.sh        (prints the cache folder when done)
+# Usage: build-qt-windows.sh           builds when need be; prints the cache folder
+#        build-qt-windows.sh --built   prints the cache folder if it is finished, else fails
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 started=$SECONDS
 
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/install-deps.sh" windows
-debian_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+if [[ "${1:-}" != --built ]]; then
+  bash "$root/scripts/install-deps.sh"
+  bash "$root/scripts/install-deps.sh" windows
+fi
+debian_version="$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)" || exit 1
 qt_version="${debian_version%%+*}"
 prefix="${XDG_CACHE_HOME:-$HOME/.cache}/zalvon/qt-$qt_version-mingw-w64-x86_64-static"
 # Written last, so a stopped build is never taken for a finished one.
@@ -19,6 +22,8 @@ stamp="$prefix/zalvon-build-complete"
 if [[ -f "$stamp" ]]; then
   echo "$prefix"
   exit 0
+elif [[ "${1:-}" == --built ]]; then
+  exit 1
 fi
 
 source "$root/scripts/debian-source.sh"

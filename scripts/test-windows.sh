@@ -6,7 +6,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-windows"
-linux_build="$root/build"
 started=$SECONDS
 
 bash "$root/scripts/install-deps.sh" windows
@@ -22,35 +21,18 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLA
     "${launcher[@]}" >/dev/null
 cmake --build "$build" -j 2
 
-# A Wine prefix of our own, made on the first run; no display, no add-on installers, quiet.
-export WINEPREFIX="$build/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
-mkdir -p "$build/removable-drive"
-if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
-    "$wine" wineboot --init >/dev/null 2>&1
-    # A folder mapped as the removable drive R:, for the drive list's test. Wine reads the
-    # drives' types when its server starts, so the server is ended after the change.
-    "$wine" reg add 'HKLM\Software\Wine\Drives' /v r: /d floppy /f >/dev/null 2>&1
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w 2>/dev/null || true
-fi
-ln -sfn "$build/removable-drive" "$WINEPREFIX/dosdevices/r:"
+source "$root/scripts/wine-prefix.sh"
 
 # A test program that meets Wine's server on its way out loses its connection ("recvmsg:
 # Connection reset by peer") before it runs; such a program is started once more.
-ZALVON_TEST_REMOVABLE_DRIVE='R:\' ctest --test-dir "$build" --output-on-failure -j 2 \
+ctest --test-dir "$build" --output-on-failure -j 2 \
     --repeat until-pass:2
 
 # rirtool.exe against the Linux rirtool, on the demo file and on the largest test file: the
 # same files, the same output, and no CR anywhere.
-if [[ ! -f "$linux_build/build.ninja" ]]; then
-    bash "$root/scripts/install-deps.sh"
-    cmake -S "$root" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$linux_build" --target rirtool -j 2 >/dev/null
+source "$root/scripts/linux-build.sh"
+build_for_linux rirtool
 
 compare="$build/compare"
 rm -rf "$compare"
