@@ -1,4 +1,4 @@
-# Sourced by the Windows legs after they set $root: builds `targets` for this machine in build/,
+# Sourced by the Windows legs after they set $root: builds targets for this machine in build/,
 # configuring it first if need be, for the comparisons with what the Windows build writes.
 #   build_for_linux TARGET...
 linux_build="$root/build"

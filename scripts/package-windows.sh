@@ -22,7 +22,8 @@ out="$build/package"
 files="$out/zalvon-$version"
 rm -rf "$out"
 mkdir -p "$files/licences"
-cp "$exe" "$files/zalvon.exe"
+# Without the symbol table, which only a debugger reads.
+x86_64-w64-mingw32-strip -o "$files/zalvon.exe" "$exe"
 # Windows' Notepad before 2018 shows only CRLF line ends.
 sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$root/win32/README-windows.txt" >"$files/README.txt"
 for package in libqt6core6 libz-mingw-w64-dev libpugixml-dev mingw-w64-common \
