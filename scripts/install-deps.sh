@@ -19,12 +19,12 @@ case "${1:-}" in
     ;;
   windows)
     # GoogleTest is built from Debian's source package with the cross compiler. The window's
-    # leg adds a virtual display, screenshots, the zip and the installer's maker.
+    # leg adds a virtual display, its window list and screenshots, the zip and the installer's maker.
     packages=(
       cmake ninja-build
       g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest nlohmann-json3-dev
       wine64
-      xvfb imagemagick zip nsis
+      xvfb x11-utils imagemagick zip nsis
     )
     # Wine's recommendations are a desktop's worth of fonts and libraries; the tests run
     # console programs only.

@@ -65,9 +65,20 @@ for _ in $(seq 50); do
 done
 trap '"$wineserver" -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 
-ZALVON_TEST_OUTPUT="$out/windows" \
-    "$wine" "$build/tests/app/app_everyday_use_test.exe" >"$out/windows.log" 2>&1 ||
-    { cat "$out/windows.log"; exit 1; }
+# A program that meets Wine's server on its way out loses its connection ("recvmsg:
+# Connection reset by peer") before it runs; such a program is started once more.
+run_under_wine() {  # run_under_wine LOG PROGRAM ARGS...
+    local log="$1"
+    shift
+    "$wine" "$@" >"$log" 2>&1 && return 0
+    grep -q recvmsg "$log" && "$wine" "$@" >"$log" 2>&1 && return 0
+    cat "$log"
+    return 1
+}
+windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+ZALVON_TEST_OUTPUT="$(windows_path "$out/windows")"
+export ZALVON_TEST_OUTPUT
+run_under_wine "$out/windows.log" "$build/tests/app/app_everyday_use_test.exe"
 grep '^Totals' "$out/windows.log" | sed 's/^/test-windows-window: everyday use under Wine: /'
 for file in edited.rir services.csv; do
     if ! cmp -s "$out/linux/$file" "$out/windows/$file"; then
@@ -78,25 +89,31 @@ done
 echo "test-windows-window: the saved list and the export match the Linux build's byte for byte"
 
 # Qt Test's figure for one open of the large file with the grids painted.
-"$wine" "$build/tests/app/app_bench.exe" openLargeFile >"$out/bench.log" 2>&1 ||
-    { cat "$out/bench.log"; exit 1; }
+run_under_wine "$out/bench.log" "$build/tests/app/app_bench.exe" openLargeFile
 figure="$(grep -A1 'openLargeFile' "$out/bench.log" | grep -o '[0-9.,]* msecs per iteration' |
     head -1)"
 echo "test-windows-window: opening and painting 20,000 services under Wine: $figure (target 2,000)"
 
-# The program itself on the demo file: a screenshot that holds the grids, not a blank screen or
-# an error box. A window of grids has many colours; an empty desktop one, a message box few.
+# The program itself on the demo file: its main window names the file, and the screenshot holds
+# the grids, not a blank screen (a window of grids and text has hundreds of colours).
 "$linux_build/cli/rirtool" demo "$out/demo.rir" >/dev/null
-"$wine" "$exe" "$("$wine" winepath -w "$out/demo.rir" 2>/dev/null)" &
-sleep 15
+"$wine" "$exe" "$(windows_path "$out/demo.rir")" &
+shown=""
+for _ in $(seq 60); do
+    sleep 1
+    shown="$(xwininfo -root -tree | grep -o '"Zalvon for OpenBox 7X0 \[[^]]*demo.rir\]"' || true)"
+    [[ -n "$shown" ]] && break
+done
+sleep 3
 import -window root "$out/zalvon.png"
 "$wineserver" -k 2>/dev/null || true
 colours="$(identify -format %k "$out/zalvon.png")"
-if ((colours < 200)); then
-    echo "test-windows-window: the screenshot $out/zalvon.png shows no grids ($colours colours)"
+if [[ -z "$shown" ]] || ((colours < 100)); then
+    echo "test-windows-window: zalvon.exe shows no window on the demo file ($colours colours):" \
+        "$out/zalvon.png"
     exit 1
 fi
-echo "test-windows-window: screenshot $out/zalvon.png ($colours colours)"
+echo "test-windows-window: zalvon.exe shows $shown, screenshot $out/zalvon.png"
 
 bash "$root/scripts/package-windows.sh"
 bash "$root/scripts/test-windows-installer.sh"
