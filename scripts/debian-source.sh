@@ -14,7 +14,15 @@ unpack_debian_source() {
   fi
   # Signed by Debian's archive key, as Debian's own entries for the same archive are.
   local sources=/etc/apt/sources.list.d/zalvon-debian-src.list
-  local entry="deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main"
+  # The same archive the machine's own bookworm main packages come from.
+  local archive
+  archive="$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT) $(TARGET_OF)' |
+    awk '$2 == "bookworm" && $3 == "main" && $4 == "deb" { print $1; exit }')"
+  if [[ -z "$archive" ]]; then
+    echo "No Debian bookworm main archive is configured for apt; cannot fetch $package's source." >&2
+    return 1
+  fi
+  local entry="deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${archive%/} bookworm main"
   if [[ "$(cat "$sources" 2>/dev/null)" != "$entry" ]]; then
     echo "$entry" | "${sudo_cmd[@]}" tee "$sources" >/dev/null
     # The entry's earlier name; two entries for the same archive make apt warn.
