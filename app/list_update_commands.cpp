@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/error_display.h"
 #include "editor/transponder_list_file.h"
@@ -71,8 +72,8 @@ void FindingsWindow::refresh() {
     findings_ = context_.logic.checkList();
     list_->clear();
     for (const editor::Finding& finding : findings_) {
-        const QString check =
-            QCoreApplication::translate("ListCheck", std::string(finding.check).c_str());
+        const QString check = TranslatedCoreText(
+            QString::fromLatin1(finding.check.data(), qsizetype(finding.check.size())));
         list_->addItem(QStringLiteral("%1: %2 N %3: %4")
                            .arg(check, QString::fromLatin1(editor::CheckedTableName(finding.table)))
                            .arg(finding.n)
