@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs every test: unit and window
 # tests, the sanitizer leg (the core, rirtool and their tests under ASan and UBSan), the Windows
-# leg (the core and rirtool built with MinGW-w64 and tested under Wine), then the fuzzers.
+# leg (the core and rirtool built with MinGW-w64 and tested under Wine), then the fuzzers. The
+# English translation must cover every text of the window (check-translations.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/check-format.sh"
+bash "$root/scripts/check-translations.sh"
 bash "$root/scripts/build.sh"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
 bash "$root/scripts/test-sanitizers.sh"
