@@ -86,6 +86,24 @@ const char* const kSentenceForms[] = {
     QT_TRANSLATE_NOOP("CoreText", "Position range"),
     QT_TRANSLATE_NOOP("CoreText", "Same position"),
     QT_TRANSLATE_NOOP("CoreText", "Empty group"),
+    // Why a row failed a check.
+    QT_TRANSLATE_NOOP("CoreText",
+                      "%1 MHz with the LNB's %2 MHz gives %3 MHz, outside 950-2150 MHz"),
+    QT_TRANSLATE_NOOP("CoreText", "symbol rate %1 kS/s is outside 1000-45000"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "frequency 0: the receiver skips this transponder and loses its channels"),
+    QT_TRANSLATE_NOOP("CoreText",
+                      "%1 MHz lies within 2 MHz of transponder N %2 (%3 MHz) of the same "
+                      "polarisation"),
+    QT_TRANSLATE_NOOP("CoreText", "its transponder (Code %1) is missing"),
+    QT_TRANSLATE_NOOP("CoreText", "its satellite (Code %1) is missing"),
+    QT_TRANSLATE_NOOP("CoreText", "%1 %2 is outside 0-8191"),
+    QT_TRANSLATE_NOOP("CoreText", "a TV channel with VideoPid 0"),
+    QT_TRANSLATE_NOOP("CoreText", "SvcId %1 is also the TV channel's with N %2 on %3 MHz"),
+    QT_TRANSLATE_NOOP("CoreText", "SvcId %1 is also the radio channel's with N %2 on %3 MHz"),
+    QT_TRANSLATE_NOOP("CoreText", "position %1 tenths of a degree is outside -180..180"),
+    QT_TRANSLATE_NOOP("CoreText", "the same position as satellite N %1"),
+    QT_TRANSLATE_NOOP("CoreText", "the group is empty"),
     // Messages and refusals.
     QT_TRANSLATE_NOOP("CoreText", "File is saved in %1"),
     QT_TRANSLATE_NOOP("CoreText", "Add a transponder to this satellite first"),
@@ -169,7 +187,15 @@ std::optional<QString> translatedAs(const QString& text, const Forms& known) {
         for (int part = 1; part <= match.lastCapturedIndex(); ++part)
             parts << translatedPart(match.captured(part));
         const QString translated = QCoreApplication::translate("CoreText", form.source);
-        return parts.size() == 1 ? translated.arg(parts[0]) : translated.arg(parts[0], parts[1]);
+        // All parts at once, so a "%2" inside a file name is not taken for a place.
+        switch (parts.size()) {
+            case 1:
+                return translated.arg(parts[0]);
+            case 2:
+                return translated.arg(parts[0], parts[1]);
+            default:
+                return translated.arg(parts[0], parts[1], parts[2]);
+        }
     }
     return std::nullopt;
 }

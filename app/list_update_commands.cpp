@@ -77,7 +77,7 @@ void FindingsWindow::refresh() {
         list_->addItem(QStringLiteral("%1: %2 N %3: %4")
                            .arg(check, QString::fromLatin1(editor::CheckedTableName(finding.table)))
                            .arg(finding.n)
-                           .arg(FromCore(finding.reason)));
+                           .arg(TranslatedCoreText(FromCore(finding.reason))));
     }
     if (findings_.empty())
         list_->addItem(QCoreApplication::translate(

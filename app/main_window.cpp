@@ -189,9 +189,10 @@ void TfrmMain::connectMenuBar() {
             [this] { dialogs_.message(this, ShortcutsList(menuBar_)); });
     connect(menuBar_.about, &QAction::triggered, this,
             [this] { dialogs_.message(this, AboutText()); });
-    for (const auto& [item, language] : {std::pair{menuBar_.russian, Language::Russian},
-                                         std::pair{menuBar_.english, Language::English}})
-        connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    for (const auto& choice : {std::pair{menuBar_.russian, Language::Russian},
+                               std::pair{menuBar_.english, Language::English}})
+        connect(choice.first, &QAction::triggered, this,
+                [this, language = choice.second] { chooseLanguage(language); });
 }
 
 std::vector<GridView*> TfrmMain::shownGrids() const {

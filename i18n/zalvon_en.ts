@@ -299,6 +299,58 @@
         <source>Replace it anyway?</source>
         <translation>Replace it anyway?</translation>
     </message>
+    <message>
+        <source>%1 MHz with the LNB&apos;s %2 MHz gives %3 MHz, outside 950-2150 MHz</source>
+        <translation>%1 MHz with the LNB&apos;s %2 MHz gives %3 MHz, outside 950-2150 MHz</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside 1000-45000</source>
+        <translation>symbol rate %1 kS/s is outside 1000-45000</translation>
+    </message>
+    <message>
+        <source>frequency 0: the receiver skips this transponder and loses its channels</source>
+        <translation>frequency 0: the receiver skips this transponder and loses its channels</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies within 2 MHz of transponder N %2 (%3 MHz) of the same polarisation</source>
+        <translation>%1 MHz lies within 2 MHz of transponder N %2 (%3 MHz) of the same polarisation</translation>
+    </message>
+    <message>
+        <source>its transponder (Code %1) is missing</source>
+        <translation>its transponder (Code %1) is missing</translation>
+    </message>
+    <message>
+        <source>its satellite (Code %1) is missing</source>
+        <translation>its satellite (Code %1) is missing</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0-8191</source>
+        <translation>%1 %2 is outside 0-8191</translation>
+    </message>
+    <message>
+        <source>a TV channel with VideoPid 0</source>
+        <translation>a TV channel with VideoPid 0</translation>
+    </message>
+    <message>
+        <source>SvcId %1 is also the TV channel&apos;s with N %2 on %3 MHz</source>
+        <translation>SvcId %1 is also the TV channel&apos;s with N %2 on %3 MHz</translation>
+    </message>
+    <message>
+        <source>SvcId %1 is also the radio channel&apos;s with N %2 on %3 MHz</source>
+        <translation>SvcId %1 is also the radio channel&apos;s with N %2 on %3 MHz</translation>
+    </message>
+    <message>
+        <source>position %1 tenths of a degree is outside -180..180</source>
+        <translation>position %1 tenths of a degree is outside -180..180</translation>
+    </message>
+    <message>
+        <source>the same position as satellite N %1</source>
+        <translation>the same position as satellite N %1</translation>
+    </message>
+    <message>
+        <source>the group is empty</source>
+        <translation>the group is empty</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

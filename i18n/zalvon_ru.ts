@@ -299,6 +299,58 @@
         <source>Replace it anyway?</source>
         <translation>Всё равно заменить?</translation>
     </message>
+    <message>
+        <source>%1 MHz with the LNB&apos;s %2 MHz gives %3 MHz, outside 950-2150 MHz</source>
+        <translation>%1 МГц с гетеродином LNB %2 МГц дают %3 МГц, вне 950-2150 МГц</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is outside 1000-45000</source>
+        <translation>символьная скорость %1 кС/с вне 1000-45000</translation>
+    </message>
+    <message>
+        <source>frequency 0: the receiver skips this transponder and loses its channels</source>
+        <translation>частота 0: приёмник пропустит этот транспондер и потеряет его каналы</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies within 2 MHz of transponder N %2 (%3 MHz) of the same polarisation</source>
+        <translation>%1 МГц в пределах 2 МГц от транспондера N %2 (%3 МГц) той же поляризации</translation>
+    </message>
+    <message>
+        <source>its transponder (Code %1) is missing</source>
+        <translation>его транспондера (код %1) нет</translation>
+    </message>
+    <message>
+        <source>its satellite (Code %1) is missing</source>
+        <translation>его спутника (код %1) нет</translation>
+    </message>
+    <message>
+        <source>%1 %2 is outside 0-8191</source>
+        <translation>%1 %2 вне 0-8191</translation>
+    </message>
+    <message>
+        <source>a TV channel with VideoPid 0</source>
+        <translation>ТВ-канал с VideoPid 0</translation>
+    </message>
+    <message>
+        <source>SvcId %1 is also the TV channel&apos;s with N %2 on %3 MHz</source>
+        <translation>SvcId %1 есть и у ТВ-канала N %2 на %3 МГц</translation>
+    </message>
+    <message>
+        <source>SvcId %1 is also the radio channel&apos;s with N %2 on %3 MHz</source>
+        <translation>SvcId %1 есть и у радиоканала N %2 на %3 МГц</translation>
+    </message>
+    <message>
+        <source>position %1 tenths of a degree is outside -180..180</source>
+        <translation>позиция %1 десятых градуса вне -180..180</translation>
+    </message>
+    <message>
+        <source>the same position as satellite N %1</source>
+        <translation>та же позиция, что у спутника N %1</translation>
+    </message>
+    <message>
+        <source>the group is empty</source>
+        <translation>группа пуста</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

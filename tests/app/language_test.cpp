@@ -209,6 +209,9 @@ private slots:
                                                       << "Сохранено в a to b.rir: каналы (1,600)";
         QTest::newRow("line by line") << "Parts of x.rir are damaged and were skipped:\nSAT1 2 rows"
                                       << "Части x.rir повреждены и пропущены:\nSAT1 2 rows";
+        QTest::newRow("finding of three parts")
+            << "SvcId 5 is also the TV channel's with N 2 on 11000 MHz"
+            << "SvcId 5 есть и у ТВ-канала N 2 на 11000 МГц";
         QTest::newRow("unknown text stays") << "Something else"
                                             << "Something else";
     }
