@@ -104,6 +104,20 @@ const char* const kSentenceForms[] = {
     QT_TRANSLATE_NOOP("CoreText", "position %1 tenths of a degree is outside -180..180"),
     QT_TRANSLATE_NOOP("CoreText", "the same position as satellite N %1"),
     QT_TRANSLATE_NOOP("CoreText", "the group is empty"),
+    // The preview of "Импорт транспондеров…".
+    QT_TRANSLATE_NOOP("CoreText", "Satellites: matched %1, added %2, not in the list %3"),
+    QT_TRANSLATE_NOOP("CoreText", "Transponders: added %1, updated %2, unchanged %3, deleted %4"),
+    QT_TRANSLATE_NOOP("CoreText", "Circular: %1 kept as linear (L as H, R as V)"),
+    QT_TRANSLATE_NOOP("CoreText", "Channels deleted with their transponders: %1"),
+    QT_TRANSLATE_NOOP("CoreText", "Skipped: %1"),
+    QT_TRANSLATE_NOOP("CoreText", "line %1: %2"),
+    QT_TRANSLATE_NOOP("CoreText", "the list holds 250 satellites already"),
+    QT_TRANSLATE_NOOP("CoreText", "the same transponder as another of the list"),
+    QT_TRANSLATE_NOOP("CoreText", "the list holds 8000 transponders already"),
+    QT_TRANSLATE_NOOP("CoreText", "Add satellite %1 at %2"),
+    QT_TRANSLATE_NOOP("CoreText", "Update %1: Sr %2 -> %3"),
+    // "Add 11000 H 27500" as "Delete 11000 H" is read by "Delete %1".
+    QT_TRANSLATE_NOOP("CoreText", "Add %1"),
     // Messages and refusals.
     QT_TRANSLATE_NOOP("CoreText", "File is saved in %1"),
     QT_TRANSLATE_NOOP("CoreText", "Add a transponder to this satellite first"),
@@ -170,6 +184,22 @@ const Forms& sentences() {
 
 std::optional<QString> translatedAs(const QString& text, const Forms& known);
 
+// Every "%n" of `form` replaced by its part in one pass, so a "%2" inside a file name is not
+// taken for a place.
+QString filledIn(const QString& form, const QStringList& parts) {
+    QString filled;
+    for (qsizetype at = 0; at < form.size(); ++at) {
+        const qsizetype index = at + 1 < form.size() ? form[at + 1].digitValue() - 1 : -1;
+        if (form[at] == u'%' && index >= 0 && index < parts.size()) {
+            filled += parts[index];
+            ++at;
+            continue;
+        }
+        filled += form[at];
+    }
+    return filled;
+}
+
 // A part of a text: a step's name ("Undo: Edit Name of 3 channels"), a noun, or else kept as
 // it is (a number, a name).
 QString translatedPart(const QString& part) {
@@ -186,16 +216,7 @@ std::optional<QString> translatedAs(const QString& text, const Forms& known) {
         QStringList parts;
         for (int part = 1; part <= match.lastCapturedIndex(); ++part)
             parts << translatedPart(match.captured(part));
-        const QString translated = QCoreApplication::translate("CoreText", form.source);
-        // All parts at once, so a "%2" inside a file name is not taken for a place.
-        switch (parts.size()) {
-            case 1:
-                return translated.arg(parts[0]);
-            case 2:
-                return translated.arg(parts[0], parts[1]);
-            default:
-                return translated.arg(parts[0], parts[1], parts[2]);
-        }
+        return filledIn(QCoreApplication::translate("CoreText", form.source), parts);
     }
     return std::nullopt;
 }

@@ -23,9 +23,11 @@ QString FromCore(const std::string& text) {
 
 QStringList Preview(const exchange::ImportPlan& plan) {
     QStringList lines;
-    for (const std::string& line : exchange::ImportReport(plan)) lines << FromCore(line);
+    for (const std::string& line : exchange::ImportReport(plan))
+        lines << TranslatedCoreText(FromCore(line));
     lines << QString();
-    for (const std::string& line : exchange::ImportChanges(plan)) lines << FromCore(line);
+    for (const std::string& line : exchange::ImportChanges(plan))
+        lines << TranslatedCoreText(FromCore(line));
     return lines;
 }
 

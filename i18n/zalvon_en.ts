@@ -351,6 +351,54 @@
         <source>the group is empty</source>
         <translation>the group is empty</translation>
     </message>
+    <message>
+        <source>Satellites: matched %1, added %2, not in the list %3</source>
+        <translation>Satellites: matched %1, added %2, not in the list %3</translation>
+    </message>
+    <message>
+        <source>Transponders: added %1, updated %2, unchanged %3, deleted %4</source>
+        <translation>Transponders: added %1, updated %2, unchanged %3, deleted %4</translation>
+    </message>
+    <message>
+        <source>Circular: %1 kept as linear (L as H, R as V)</source>
+        <translation>Circular: %1 kept as linear (L as H, R as V)</translation>
+    </message>
+    <message>
+        <source>Channels deleted with their transponders: %1</source>
+        <translation>Channels deleted with their transponders: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>the list holds 250 satellites already</source>
+        <translation>the list holds 250 satellites already</translation>
+    </message>
+    <message>
+        <source>the same transponder as another of the list</source>
+        <translation>the same transponder as another of the list</translation>
+    </message>
+    <message>
+        <source>the list holds 8000 transponders already</source>
+        <translation>the list holds 8000 transponders already</translation>
+    </message>
+    <message>
+        <source>Add satellite %1 at %2</source>
+        <translation>Add satellite %1 at %2</translation>
+    </message>
+    <message>
+        <source>Update %1: Sr %2 -&gt; %3</source>
+        <translation>Update %1: Sr %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Add %1</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

@@ -351,6 +351,54 @@
         <source>the group is empty</source>
         <translation>группа пуста</translation>
     </message>
+    <message>
+        <source>Satellites: matched %1, added %2, not in the list %3</source>
+        <translation>Спутники: найдено %1, добавлено %2, нет в списке %3</translation>
+    </message>
+    <message>
+        <source>Transponders: added %1, updated %2, unchanged %3, deleted %4</source>
+        <translation>Транспондеры: добавлено %1, обновлено %2, без изменений %3, удалено %4</translation>
+    </message>
+    <message>
+        <source>Circular: %1 kept as linear (L as H, R as V)</source>
+        <translation>Круговая поляризация: %1 оставлено как линейная (L как H, R как V)</translation>
+    </message>
+    <message>
+        <source>Channels deleted with their transponders: %1</source>
+        <translation>Каналов удалено вместе с транспондерами: %1</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>the list holds 250 satellites already</source>
+        <translation>в списке уже 250 спутников</translation>
+    </message>
+    <message>
+        <source>the same transponder as another of the list</source>
+        <translation>тот же транспондер, что и другой в списке</translation>
+    </message>
+    <message>
+        <source>the list holds 8000 transponders already</source>
+        <translation>в списке уже 8000 транспондеров</translation>
+    </message>
+    <message>
+        <source>Add satellite %1 at %2</source>
+        <translation>Добавить спутник %1 на %2</translation>
+    </message>
+    <message>
+        <source>Update %1: Sr %2 -&gt; %3</source>
+        <translation>Обновить %1: Sr %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Добавить %1</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

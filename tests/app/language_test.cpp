@@ -212,6 +212,11 @@ private slots:
         QTest::newRow("finding of three parts")
             << "SvcId 5 is also the TV channel's with N 2 on 11000 MHz"
             << "SvcId 5 есть и у ТВ-канала N 2 на 11000 МГц";
+        QTest::newRow("four parts") << "Transponders: added 1, updated 2, unchanged 3, deleted 4"
+                                    << "Транспондеры: добавлено 1, обновлено 2, без изменений 3, "
+                                       "удалено 4";
+        QTest::newRow("place sign in a file name") << "File is saved in /media/%2/RIR_010126.rir"
+                                                   << "Файл сохранён в /media/%2/RIR_010126.rir";
         QTest::newRow("unknown text stays") << "Something else"
                                             << "Something else";
     }
