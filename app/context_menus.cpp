@@ -3,6 +3,7 @@
 #include "app/dock_panels.h"
 #include "app/favourites_tab.h"
 #include "app/grid_view.h"
+#include "app/language.h"
 #include "app/text.h"
 #include "app/window_context.h"
 
@@ -23,7 +24,8 @@ QMenu* menuFor(std::initializer_list<GridView*> grids) {
     return menu;
 }
 
-// One item of a context menu; an item without a caption is a separator.
+// One item of a context menu; an item without a caption is a separator. Captions are marked
+// for translation and follow the language.
 struct MenuItem {
     const char* caption = nullptr;
     void (MainFormLogic::*handler)() = nullptr;
@@ -39,7 +41,9 @@ void addItems(QMenu* menu, const WindowContext& context, std::initializer_list<G
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        QAction* action = menu->addAction(QString());
+        keepTranslated(action,
+                       [action, caption = item.caption] { action->setText(windowText(caption)); });
         QObject::connect(action, &QAction::triggered, menu, context.forward(item.handler));
         if (!item.onDelete) continue;
         action->setShortcut(QKeySequence(Qt::Key_Delete));
@@ -49,7 +53,10 @@ void addItems(QMenu* menu, const WindowContext& context, std::initializer_list<G
 }
 
 QMenu* favouriteGroupsSubmenu(QMenu* menu, const WindowContext& context) {
-    QMenu* groups = menu->addMenu(QStringLiteral("Добавить в группу фаворитов"));
+    QMenu* groups = menu->addMenu(QString());
+    keepTranslated(groups, [groups] {
+        groups->setTitle(QCoreApplication::translate("Window", "Добавить в группу фаворитов"));
+    });
     QObject::connect(groups, &QMenu::aboutToShow, groups, [groups, &logic = context.logic] {
         groups->clear();
         guarded([&] {
@@ -76,33 +83,33 @@ ContextMenus installContextMenus(const WindowContext& context, DockPanels& panel
     GridView* satellites = panels.SatDBGrid;
     menus.SatPopupMenu = menuFor({satellites});
     addItems(menus.SatPopupMenu, context, {satellites},
-             {{"Добавить спутник", &Logic::TBXItem16Click},
-              {"Добавить транспондер", &Logic::TBXItem7Click},
+             {{QT_TRANSLATE_NOOP("Window", "Добавить спутник"), &Logic::TBXItem16Click},
+              {QT_TRANSLATE_NOOP("Window", "Добавить транспондер"), &Logic::TBXItem7Click},
               {},
-              {"Удалить спутник", &Logic::TBXItem17Click, true},
-              {"Удалить каналы", &Logic::TBXItem4Click}});
+              {QT_TRANSLATE_NOOP("Window", "Удалить спутник"), &Logic::TBXItem17Click, true},
+              {QT_TRANSLATE_NOOP("Window", "Удалить каналы"), &Logic::TBXItem4Click}});
 
     GridView* transponders = panels.TpDBGrid;
     menus.TpPopupMenu = menuFor({transponders});
     addItems(menus.TpPopupMenu, context, {transponders},
-             {{"Добавить транспондер", &Logic::TBXItem7Click},
-              {"Добавить канал", &Logic::TBXItem12Click},
+             {{QT_TRANSLATE_NOOP("Window", "Добавить транспондер"), &Logic::TBXItem7Click},
+              {QT_TRANSLATE_NOOP("Window", "Добавить канал"), &Logic::TBXItem12Click},
               {},
-              {"Удалить транспондер", &Logic::TBXItem5Click, true},
-              {"Удалить каналы", &Logic::TBXItem19Click}});
+              {QT_TRANSLATE_NOOP("Window", "Удалить транспондер"), &Logic::TBXItem5Click, true},
+              {QT_TRANSLATE_NOOP("Window", "Удалить каналы"), &Logic::TBXItem19Click}});
 
     menus.SVCPopupMenu = menuFor({tvServices, radioServices});
     menus.TBXSubmenuItem2 = favouriteGroupsSubmenu(menus.SVCPopupMenu, context);
     addItems(menus.SVCPopupMenu, context, {tvServices, radioServices},
              {{},
-              {"Добавить канал", &Logic::TBXItem12Click},
-              {"Удалить канал", &Logic::TBXItem2Click, true}});
+              {QT_TRANSLATE_NOOP("Window", "Добавить канал"), &Logic::TBXItem12Click},
+              {QT_TRANSLATE_NOOP("Window", "Удалить канал"), &Logic::TBXItem2Click, true}});
 
     GridView* tvFavourites = favourites.DBGridEh9;
     GridView* radioFavourites = favourites.DBGridEh7;
     menus.FavPopupMenu = menuFor({tvFavourites, radioFavourites});
     addItems(menus.FavPopupMenu, context, {tvFavourites, radioFavourites},
-             {{"Удалить фаворит", &Logic::TBXItem6Click, true}});
+             {{QT_TRANSLATE_NOOP("Window", "Удалить фаворит"), &Logic::TBXItem6Click, true}});
     return menus;
 }
 

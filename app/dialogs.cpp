@@ -58,7 +58,7 @@ bool QtDialogs::confirmDelete(QWidget* parent) {
 
 editor::UnsavedChoice QtDialogs::askSaveChanges(QWidget* parent) {
     switch (QMessageBox::warning(
-        parent, QApplication::applicationDisplayName(), QStringLiteral("Сохранить изменения?"),
+        parent, QApplication::applicationDisplayName(), QObject::tr("Сохранить изменения?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
         case QMessageBox::Save:
             return editor::UnsavedChoice::Save;

@@ -8,6 +8,7 @@
 #include "app/bound_controls.h"
 #include "app/grid_models.h"
 #include "app/grid_view.h"
+#include "app/language.h"
 #include "app/page_layout.h"
 #include "app/window_context.h"
 
@@ -18,14 +19,18 @@ using editor::MainFormLogic;
 
 namespace {
 
-QDockWidget* dockablePanel(QMainWindow& window, const char* name, const QString& caption,
-                           const QString& viewCaption) {
-    auto* dock = new QDockWidget(caption, &window);
+// `caption` and `viewCaption` are marked for translation and follow the language.
+QDockWidget* dockablePanel(QMainWindow& window, const char* name, const char* caption,
+                           const char* viewCaption) {
+    auto* dock = new QDockWidget(&window);
     dock->setObjectName(QString::fromLatin1(name));
     dock->setAllowedAreas(Qt::AllDockWidgetAreas);
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                       QDockWidget::DockWidgetFloatable);
-    dock->toggleViewAction()->setText(viewCaption);
+    keepTranslated(dock, [dock, caption, viewCaption] {
+        dock->setWindowTitle(windowText(caption));
+        dock->toggleViewAction()->setText(windowText(viewCaption));
+    });
     return dock;
 }
 
@@ -45,12 +50,14 @@ GridView* filteringGrid(const WindowContext& context, editor::SortableGrid id, T
 }  // namespace
 
 DockPanels::DockPanels(QMainWindow& window)
-    : satellite(dockablePanel(window, "TBXDockablePanel4", QStringLiteral("Satellite:"),
-                              QStringLiteral("Спутники:"))),
-      lnb(dockablePanel(window, "TBXDockablePanel1", QStringLiteral("LNB:"),
-                        QStringLiteral("LNB"))),
-      transponder(dockablePanel(window, "TBXDockablePanel2", QStringLiteral("Transponders:"),
-                                QStringLiteral("Транспондеры:"))),
+    : satellite(dockablePanel(window, "TBXDockablePanel4",
+                              QT_TRANSLATE_NOOP("Window", "Satellite:"),
+                              QT_TRANSLATE_NOOP("Window", "Спутники:"))),
+      lnb(dockablePanel(window, "TBXDockablePanel1", QT_TRANSLATE_NOOP("Window", "LNB:"),
+                        QT_TRANSLATE_NOOP("Window", "LNB"))),
+      transponder(dockablePanel(window, "TBXDockablePanel2",
+                                QT_TRANSLATE_NOOP("Window", "Transponders:"),
+                                QT_TRANSLATE_NOOP("Window", "Транспондеры:"))),
       window_(window) {
     arrangeDefault(true);
 }
@@ -83,9 +90,9 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
     TDM_7xx& db = context.db;
     auto* bar = panelToolbar(satellite);
     satelliteBar_ = bar;
-    TBXSpinEditItem3 = addNumberBox(bar, QStringLiteral(" Номер "), INT_MIN, INT_MAX, 0, context,
-                                    &MainFormLogic::TBXSpinEditItem3Change);
-    addLabel(bar, QStringLiteral(" LNB "));
+    TBXSpinEditItem3 = addNumberBox(bar, QT_TRANSLATE_NOOP("Window", " Номер "), INT_MIN, INT_MAX,
+                                    0, context, &MainFormLogic::TBXSpinEditItem3Change);
+    addLabel(bar, QT_TRANSLATE_NOOP("Window", " LNB "));
     lnbSelector = new LookupSelector(context.document, db.SatelliteTable_DataSource,
                                      SatField::Lnb_Index, db.LnbTable_DataSource, db.LnbTable,
                                      {{LnbField::N},
@@ -97,7 +104,10 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
                                      bar);
     lnbSelector->showOptionsAsGrid(400);
     bar->addWidget(lnbSelector);
-    TBXItem18 = bar->addAction(QStringLiteral("Clear LNB"));
+    TBXItem18 = bar->addAction(QString());
+    keepTranslated(TBXItem18, [item = TBXItem18] {
+        item->setText(QCoreApplication::translate("Window", "Clear LNB"));
+    });
     QObject::connect(TBXItem18, &QAction::triggered, bar,
                      context.forward(&MainFormLogic::TBXItem18Click));
 
@@ -113,10 +123,12 @@ QWidget* DockPanels::lnbPage(const WindowContext& context) {
     TDM_7xx& db = context.db;
     auto* bar = panelToolbar(lnb);
     lnbBar_ = bar;
-    addNameSelector(bar, QStringLiteral(" Typ LNB "), context.document, db.LnbTable_DataSource,
-                    LnbField::Type, db.TypLNBMode_DataSource, db.TypLNBMode);
-    addNameSelector(bar, QStringLiteral("Positioner "), context.document, db.LnbTable_DataSource,
-                    LnbField::Positioner, db.PositionerMode_DataSource, db.PositionerMode);
+    addNameSelector(bar, QT_TRANSLATE_NOOP("Window", " Typ LNB "), context.document,
+                    db.LnbTable_DataSource, LnbField::Type, db.TypLNBMode_DataSource,
+                    db.TypLNBMode);
+    addNameSelector(bar, QT_TRANSLATE_NOOP("Window", "Positioner "), context.document,
+                    db.LnbTable_DataSource, LnbField::Positioner, db.PositionerMode_DataSource,
+                    db.PositionerMode);
 
     LNBDBGrid = new GridView(context.dialogs);
     LNBDBGrid->setObjectName(QStringLiteral("LNBDBGrid"));
@@ -126,8 +138,8 @@ QWidget* DockPanels::lnbPage(const WindowContext& context) {
 
 QWidget* DockPanels::transponderPage(const WindowContext& context) {
     auto* bar = panelToolbar(transponder);
-    TBXSpinEditItem4 = addNumberBox(bar, QStringLiteral(" Номер"), INT_MIN, INT_MAX, 0, context,
-                                    &MainFormLogic::TBXSpinEditItem4Change);
+    TBXSpinEditItem4 = addNumberBox(bar, QT_TRANSLATE_NOOP("Window", " Номер"), INT_MIN, INT_MAX, 0,
+                                    context, &MainFormLogic::TBXSpinEditItem4Change);
 
     TpDBGrid = filteringGrid(context, editor::SortableGrid::TpDBGrid,
                              makeTransponderModel(context.document, transponder),

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "app/core_texts.h"
 #include "app/text.h"
 #include "editor/command_refused.h"
 
@@ -28,7 +29,8 @@ bool ErrorDisplayApplication::notify(QObject* receiver, QEvent* event) {
 void showError(const std::exception& error) {
     // The editor's refusals speak the core's Windows-1251; everything else is UTF-8.
     const bool refused = dynamic_cast<const editor::CommandRefused*>(&error) != nullptr;
-    const QString text = refused ? fromCp1251(error.what()) : QString::fromUtf8(error.what());
+    const QString text =
+        TranslatedCoreText(refused ? fromCp1251(error.what()) : QString::fromUtf8(error.what()));
     if (errorSink()) {
         errorSink()(text);
         return;

@@ -144,7 +144,8 @@ void OrderLike(const WindowContext& context, QWidget* window) {
     guarded([&] {
         const std::optional<exchange::Reference> reference = ReadReference(path);
         if (!reference) {
-            context.dialogs.message(window, QStringLiteral(" Error"));
+            context.dialogs.message(window,
+                                    QCoreApplication::translate("ExchangeCommands", " Error"));
             return;
         }
         const exchange::ServiceListing services = exchange::ListServices(context.db);
@@ -166,7 +167,8 @@ void CompareWith(const WindowContext& context, QWidget* window) {
     guarded([&] {
         auto other = std::make_unique<editor::Document>();
         if (!other->open(path.toStdString()).accepted()) {
-            context.dialogs.message(window, QStringLiteral(" Error"));
+            context.dialogs.message(window,
+                                    QCoreApplication::translate("ExchangeCommands", " Error"));
             return;
         }
         auto* dialog =

@@ -6,6 +6,7 @@
 
 #include "app/grid_models.h"
 #include "app/grid_view.h"
+#include "app/language.h"
 #include "app/page_layout.h"
 #include "app/table_model.h"
 #include "app/window_context.h"
@@ -37,10 +38,14 @@ FavouritesTab::FavouritesTab(const WindowContext& context, QWidget* parent)
     DBGridEh9->setObjectName(QStringLiteral("DBGridEh9"));
     DBGridEh7->setObjectName(QStringLiteral("DBGridEh7"));
     glPageControl2->setObjectName(QStringLiteral("glPageControl2"));
-    glPageControl2->addTab(innerPage(context, DBGridEh9, UPItem, DownItem, true),
-                           QStringLiteral("ТВ"));
-    glPageControl2->addTab(innerPage(context, DBGridEh7, TBXItem13, TBXItem14, false),
-                           QStringLiteral("Радио"));
+    glPageControl2->addTab(innerPage(context, DBGridEh9, UPItem, DownItem, true), QString());
+    glPageControl2->addTab(innerPage(context, DBGridEh7, TBXItem13, TBXItem14, false), QString());
+    keepTranslated(this, [this] {
+        glPageControl2->setTabText(0, tr("ТВ"));
+        glPageControl2->setTabText(1, tr("Радио"));
+        UPItem->setText(tr("Up"));
+        DownItem->setText(tr("Down"));
+    });
     connect(glPageControl2, &QTabWidget::currentChanged, this,
             context.forward(&MainFormLogic::glPageControl2Change));
 
@@ -57,10 +62,8 @@ QWidget* FavouritesTab::innerPage(const WindowContext& context, GridView* grid, 
                                   QAction*& down, bool captioned) {
     auto* bar = panelToolbar(this);
     if (!captioned) bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    up = bar->addAction(style()->standardIcon(QStyle::SP_ArrowUp),
-                        captioned ? QStringLiteral("Up") : QString());
-    down = bar->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
-                          captioned ? QStringLiteral("Down") : QString());
+    up = bar->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
+    down = bar->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
     connect(up, &QAction::triggered, this, context.forward(&MainFormLogic::UPItemClick));
     connect(down, &QAction::triggered, this, context.forward(&MainFormLogic::DownItemClick));
     return stackedPage({bar, grid});

@@ -12,22 +12,23 @@ namespace zalvon::app {
 
 std::optional<exchange::ImportOptions> RunImportPreview(QWidget* parent,
                                                         const Dialogs::ImportPreview& preview) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("ImportPreview", text);
-    };
     QDialog dialog(parent);
-    dialog.setWindowTitle(tr("Импорт транспондеров"));
+    dialog.setWindowTitle(QCoreApplication::translate("ImportPreview", "Импорт транспондеров"));
     dialog.resize(560, 420);
     auto* layout = new QVBoxLayout(&dialog);
     auto* changes = new QPlainTextEdit(&dialog);
     changes->setObjectName(QStringLiteral("importChanges"));
     changes->setReadOnly(true);
     changes->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* addSatellites = new QCheckBox(tr("Add the satellites the list lacks"), &dialog);
+    auto* addSatellites = new QCheckBox(
+        QCoreApplication::translate("ImportPreview", "Add the satellites the list lacks"), &dialog);
     auto* deleteMissing =
-        new QCheckBox(tr("Delete the transponders the list no longer has"), &dialog);
+        new QCheckBox(QCoreApplication::translate("ImportPreview",
+                                                  "Delete the transponders the list no longer has"),
+                      &dialog);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
-    buttons->addButton(tr("Apply"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QCoreApplication::translate("ImportPreview", "Apply"),
+                       QDialogButtonBox::AcceptRole);
     layout->addWidget(changes);
     layout->addWidget(addSatellites);
     layout->addWidget(deleteMissing);

@@ -16,6 +16,7 @@ namespace {
 
 const QString kWindowSection = QStringLiteral("TfrmMain");
 const QString kRecentFilesKey = QStringLiteral("RecentFiles/Files");
+const QString kLanguageKey = QStringLiteral("Options/Language");
 constexpr int kWidestColumn = 4000;
 
 QString docKey(std::size_t panel, const char* suffix) {
@@ -118,6 +119,14 @@ QStringList LayoutStore::readRecentFiles() const {
 void LayoutStore::writeRecentFiles(const QStringList& paths) const {
     QSettings settings(path_, QSettings::IniFormat);
     settings.setValue(kRecentFilesKey, paths);
+}
+
+std::optional<Language> LayoutStore::readLanguage() const {
+    return LanguageFromCode(QSettings(path_, QSettings::IniFormat).value(kLanguageKey).toString());
+}
+
+void LayoutStore::writeLanguage(Language language) const {
+    QSettings(path_, QSettings::IniFormat).setValue(kLanguageKey, LanguageCode(language));
 }
 
 }  // namespace zalvon::app

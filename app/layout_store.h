@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
+
+#include "app/language.h"
 
 class QMainWindow;
 
@@ -44,6 +47,9 @@ public:
     // The files last opened or saved, the latest first.
     QStringList readRecentFiles() const;
     void writeRecentFiles(const QStringList& paths) const;
+    // The language chosen in "Вид"; none when the user has not chosen one.
+    std::optional<Language> readLanguage() const;
+    void writeLanguage(Language language) const;
 
 private:
     QString path_;

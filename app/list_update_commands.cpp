@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <variant>
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/error_display.h"
 #include "editor/transponder_list_file.h"
@@ -22,9 +23,11 @@ QString FromCore(const std::string& text) {
 
 QStringList Preview(const exchange::ImportPlan& plan) {
     QStringList lines;
-    for (const std::string& line : exchange::ImportReport(plan)) lines << FromCore(line);
+    for (const std::string& line : exchange::ImportReport(plan))
+        lines << TranslatedCoreText(FromCore(line));
     lines << QString();
-    for (const std::string& line : exchange::ImportChanges(plan)) lines << FromCore(line);
+    for (const std::string& line : exchange::ImportChanges(plan))
+        lines << TranslatedCoreText(FromCore(line));
     return lines;
 }
 
@@ -71,12 +74,12 @@ void FindingsWindow::refresh() {
     findings_ = context_.logic.checkList();
     list_->clear();
     for (const editor::Finding& finding : findings_) {
-        const QString check =
-            QCoreApplication::translate("ListCheck", std::string(finding.check).c_str());
+        const QString check = TranslatedCoreText(
+            QString::fromLatin1(finding.check.data(), qsizetype(finding.check.size())));
         list_->addItem(QStringLiteral("%1: %2 N %3: %4")
                            .arg(check, QString::fromLatin1(editor::CheckedTableName(finding.table)))
                            .arg(finding.n)
-                           .arg(FromCore(finding.reason)));
+                           .arg(TranslatedCoreText(FromCore(finding.reason))));
     }
     if (findings_.empty())
         list_->addItem(QCoreApplication::translate(

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         options.arguments = QCoreApplication::arguments().mid(1);
         options.executablePath = QCoreApplication::applicationFilePath();
         Program program(std::move(options), dialogs);
+        program.window().applyStoredLanguage();
         program.window().show();
         return QApplication::exec();
     } catch (const std::exception& error) {

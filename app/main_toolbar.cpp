@@ -6,27 +6,36 @@
 #include <QToolButton>
 #include <tuple>
 
+#include "app/core_texts.h"
+#include "app/language.h"
+
 namespace zalvon::app {
 
 namespace {
 
-QAction* documentItem(QToolBar* bar, QStyle::StandardPixmap icon, const QString& caption,
-                      const QString& hint) {
-    QAction* action = bar->addAction(bar->style()->standardIcon(icon), caption);
+QAction* documentItem(QToolBar* bar, QStyle::StandardPixmap icon) {
+    return bar->addAction(bar->style()->standardIcon(icon), QString());
+}
+
+void setCaption(QAction* action, const QString& caption, const QString& hint = {}) {
+    action->setText(caption);
     // Tool buttons would drop the trailing dots of "Сохранить как...".
     action->setIconText(caption);
     action->setToolTip(hint.isEmpty() ? caption : hint);
-    return action;
 }
 
-QMenu* submenu(QToolBar* bar, const QString& caption, const QString& hint, const QIcon& icon) {
-    auto* menu = new QMenu(caption, bar);
+QMenu* submenu(QToolBar* bar, const QIcon& icon) {
+    auto* menu = new QMenu(bar);
     menu->menuAction()->setIcon(icon);
-    menu->menuAction()->setToolTip(hint.isEmpty() ? caption : hint);
     bar->addAction(menu->menuAction());
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(menu->menuAction())))
         button->setPopupMode(QToolButton::InstantPopup);
     return menu;
+}
+
+void setCaption(QMenu* menu, const QString& caption, const QString& hint = {}) {
+    menu->setTitle(caption);
+    menu->menuAction()->setToolTip(hint.isEmpty() ? caption : hint);
 }
 
 // Undo and Redo: icons only on the toolbar, since their text grows with the step's name.
@@ -50,45 +59,37 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
     bar->toggleViewAction()->setVisible(false);
     window.addToolBar(Qt::TopToolBarArea, bar);
 
-    TBXItem1 = documentItem(bar, QStyle::SP_DialogOpenButton, QStringLiteral("Открыть"),
-                            QStringLiteral("Open"));
-    SaveItem = documentItem(bar, QStyle::SP_DialogSaveButton, QStringLiteral("Сохранить"),
-                            QStringLiteral("Save"));
+    TBXItem1 = documentItem(bar, QStyle::SP_DialogOpenButton);
+    SaveItem = documentItem(bar, QStyle::SP_DialogSaveButton);
     bar->addSeparator();
-    SaveAsItem = documentItem(bar, QStyle::SP_DriveHDIcon, QStringLiteral("Сохранить как..."),
-                              QStringLiteral("Save As..."));
-    TBXSubmenuItem3 = submenu(bar, QStringLiteral("Записать на флешку"), {},
-                              bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
-    fileMenu = submenu(bar, QStringLiteral("Файл"), QStringLiteral("File"), {});
-    exportCsvItem = fileMenu->addAction(
-        QCoreApplication::translate("MainToolbar", "Экспорт в CSV: the list as shown…"));
-    exportAllCsvItem = fileMenu->addAction(
-        QCoreApplication::translate("MainToolbar", "Экспорт в CSV: all services…"));
-    exportHtmlItem = fileMenu->addAction(QStringLiteral("Экспорт в HTML…"));
+    SaveAsItem = documentItem(bar, QStyle::SP_DriveHDIcon);
+    TBXSubmenuItem3 = submenu(bar, bar->style()->standardIcon(QStyle::SP_DriveFDIcon));
+    fileMenu = submenu(bar, {});
+    exportCsvItem = fileMenu->addAction(QString());
+    exportAllCsvItem = fileMenu->addAction(QString());
+    exportHtmlItem = fileMenu->addAction(QString());
     fileMenu->addSeparator();
-    printItem = fileMenu->addAction(QStringLiteral("Печать…"));
+    printItem = fileMenu->addAction(QString());
     printItem->setShortcut(QKeySequence::Print);
-    printPreviewItem = fileMenu->addAction(QStringLiteral("Предварительный просмотр…"));
+    printPreviewItem = fileMenu->addAction(QString());
     fileMenu->addSeparator();
-    orderLikeItem = fileMenu->addAction(QStringLiteral("Order like…"));
-    compareItem = fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Сравнить с…"));
-    importTranspondersItem =
-        fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Импорт транспондеров…"));
-    checkListItem =
-        fileMenu->addAction(QCoreApplication::translate("MainToolbar", "Проверить список"));
+    orderLikeItem = fileMenu->addAction(QString());
+    compareItem = fileMenu->addAction(QString());
+    importTranspondersItem = fileMenu->addAction(QString());
+    checkListItem = fileMenu->addAction(QString());
     bar->addSeparator();
     UndoItem = historyItem(bar, QStyle::SP_ArrowBack, {QKeySequence::Undo});
     RedoItem = historyItem(
         bar, QStyle::SP_ArrowForward,
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     bar->addSeparator();
-    FilterItem = documentItem(bar, QStyle::SP_FileDialogContentsView, QStringLiteral("Фильтр"), {});
+    FilterItem = documentItem(bar, QStyle::SP_FileDialogContentsView);
     FilterItem->setCheckable(true);
     bar->addSeparator();
-    viewMenu = submenu(bar, QStringLiteral("Вид"), QStringLiteral("View"), {});
+    viewMenu = submenu(bar, {});
     viewMenu->addSeparator();
-    TBXItem3 = viewMenu->addAction(QStringLiteral("По умолчанию"));
-    editMenu = submenu(bar, QStringLiteral("Правка"), QStringLiteral("Edit"), {});
+    TBXItem3 = viewMenu->addAction(QString());
+    editMenu = submenu(bar, {});
     editMenu->addActions({UndoItem, RedoItem});
     bar->addSeparator();
     TBXItem9 = bar->addAction(QStringLiteral("?"));
@@ -102,14 +103,51 @@ MainToolbar::MainToolbar(QMainWindow& window) : bar(new QToolBar(&window)) {
             : QKeySequence::keyBindings(QKeySequence::SaveAs));
     for (QAction* action : {SaveItem, SaveAsItem, TBXSubmenuItem3->menuAction(), FilterItem})
         action->setEnabled(false);
-    showUndoRedo({}, {});
+    keepTranslated(bar, [this] { setTexts(); });
+}
+
+void MainToolbar::setTexts() {
+    setCaption(TBXItem1, QCoreApplication::translate("MainToolbar", "Открыть"),
+               QCoreApplication::translate("MainToolbar", "Open"));
+    setCaption(SaveItem, QCoreApplication::translate("MainToolbar", "Сохранить"),
+               QCoreApplication::translate("MainToolbar", "Save"));
+    setCaption(SaveAsItem, QCoreApplication::translate("MainToolbar", "Сохранить как..."),
+               QCoreApplication::translate("MainToolbar", "Save As..."));
+    setCaption(TBXSubmenuItem3, QCoreApplication::translate("MainToolbar", "Записать на флешку"));
+    setCaption(fileMenu, QCoreApplication::translate("MainToolbar", "Файл"),
+               QCoreApplication::translate("MainToolbar", "File"));
+    exportCsvItem->setText(
+        QCoreApplication::translate("MainToolbar", "Экспорт в CSV: the list as shown…"));
+    exportAllCsvItem->setText(
+        QCoreApplication::translate("MainToolbar", "Экспорт в CSV: all services…"));
+    exportHtmlItem->setText(QCoreApplication::translate("MainToolbar", "Экспорт в HTML…"));
+    printItem->setText(QCoreApplication::translate("MainToolbar", "Печать…"));
+    printPreviewItem->setText(
+        QCoreApplication::translate("MainToolbar", "Предварительный просмотр…"));
+    orderLikeItem->setText(QCoreApplication::translate("MainToolbar", "Order like…"));
+    compareItem->setText(QCoreApplication::translate("MainToolbar", "Сравнить с…"));
+    importTranspondersItem->setText(
+        QCoreApplication::translate("MainToolbar", "Импорт транспондеров…"));
+    checkListItem->setText(QCoreApplication::translate("MainToolbar", "Проверить список"));
+    setCaption(FilterItem, QCoreApplication::translate("MainToolbar", "Фильтр"));
+    setCaption(viewMenu, QCoreApplication::translate("MainToolbar", "Вид"),
+               QCoreApplication::translate("MainToolbar", "View"));
+    TBXItem3->setText(QCoreApplication::translate("MainToolbar", "По умолчанию"));
+    setCaption(editMenu, QCoreApplication::translate("MainToolbar", "Правка"),
+               QCoreApplication::translate("MainToolbar", "Edit"));
+    TBXItem9->setToolTip(QCoreApplication::translate("MainToolbar", "About the program"));
+    showUndoRedo(undoName_, redoName_);
 }
 
 void MainToolbar::showUndoRedo(const QString& undoName, const QString& redoName) {
-    for (const auto& [item, word, name] :
-         {std::tuple{UndoItem, QStringLiteral("Undo"), undoName},
-          std::tuple{RedoItem, QStringLiteral("Redo"), redoName}}) {
-        const QString text = name.isEmpty() ? word : word + u' ' + name;
+    undoName_ = undoName;
+    redoName_ = redoName;
+    for (const auto& [item, word, withName, name] :
+         {std::tuple{UndoItem, QCoreApplication::translate("MainToolbar", "Undo"),
+                     QCoreApplication::translate("MainToolbar", "Undo %1"), undoName},
+          std::tuple{RedoItem, QCoreApplication::translate("MainToolbar", "Redo"),
+                     QCoreApplication::translate("MainToolbar", "Redo %1"), redoName}}) {
+        const QString text = name.isEmpty() ? word : withName.arg(TranslatedCoreText(name));
         item->setText(text);
         item->setToolTip(text);
         item->setEnabled(!name.isEmpty());

@@ -39,9 +39,15 @@ struct MainToolbar {
 
     // The view submenu's check items follow the panels' visibility.
     void addPanelToggle(QAction* toggle);
-    // Names the steps that Undo and Redo would take back or make again; an empty name
-    // disables the item.
+    // Names the steps that Undo and Redo would take back or make again, as the core names
+    // them; an empty name disables the item.
     void showUndoRedo(const QString& undoName, const QString& redoName);
+
+private:
+    void setTexts();
+
+    QString undoName_;
+    QString redoName_;
 };
 
 }  // namespace zalvon::app

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "app/app_icon.h"
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/document_shortcuts.h"
 #include "app/exchange_commands.h"
@@ -27,6 +28,8 @@
 namespace zalvon::app {
 
 using editor::MainFormLogic;
+
+QString NoRemovableDriveText() { return TfrmMain::tr("No removable drive is connected."); }
 
 namespace {
 
@@ -90,9 +93,10 @@ void TfrmMain::bindDocument(editor::Document& document) {
     radioTab_ = new ServiceTab(context, services, editor::SortableGrid::SVC_Rd_Grid);
     radioTab_->grid()->setObjectName(QStringLiteral("SVC_Rd_Grid"));
     favouritesTab_ = new FavouritesTab(context);
-    PageControl1_->addTab(tvTab_, QStringLiteral("ТВ Каналы"));
-    PageControl1_->addTab(radioTab_, QStringLiteral("Радио Каналы"));
-    PageControl1_->addTab(favouritesTab_, QStringLiteral("Фавориты"));
+    PageControl1_->addTab(tvTab_, QString());
+    PageControl1_->addTab(radioTab_, QString());
+    PageControl1_->addTab(favouritesTab_, QString());
+    keepTranslated(PageControl1_, [this] { setTexts(); });
     connect(PageControl1_, &QTabWidget::currentChanged, this,
             context.forward(&MainFormLogic::PageControl1Change));
 
@@ -105,6 +109,23 @@ void TfrmMain::bindDocument(editor::Document& document) {
     connectToolbar();
     connectMenuBar();
     if (firstStart_) fitFirstStart();
+}
+
+void TfrmMain::setTexts() {
+    PageControl1_->setTabText(0, tr("ТВ Каналы"));
+    PageControl1_->setTabText(1, tr("Радио Каналы"));
+    PageControl1_->setTabText(2, tr("Фавориты"));
+    gridStatus_->refresh();
+    status_.replaceActionMessage(TranslatedCoreText(actionMessage_));
+}
+
+void TfrmMain::applyStoredLanguage() {
+    LanguageSwitch::instance().apply(layout_->readLanguage().value_or(SystemLanguage()));
+}
+
+void TfrmMain::chooseLanguage(Language language) {
+    LanguageSwitch::instance().apply(language);
+    layout_->writeLanguage(language);
 }
 
 void TfrmMain::fitFirstStart() {
@@ -168,6 +189,10 @@ void TfrmMain::connectMenuBar() {
             [this] { dialogs_.message(this, ShortcutsList(menuBar_)); });
     connect(menuBar_.about, &QAction::triggered, this,
             [this] { dialogs_.message(this, AboutText()); });
+    for (const auto& choice : {std::pair{menuBar_.russian, Language::Russian},
+                               std::pair{menuBar_.english, Language::English}})
+        connect(choice.first, &QAction::triggered, this,
+                [this, language = choice.second] { chooseLanguage(language); });
 }
 
 std::vector<GridView*> TfrmMain::shownGrids() const {
@@ -223,14 +248,15 @@ void TfrmMain::rebuildDriveMenu() {
         }
     });
     // An empty menu would not open at all, and the click would seem lost.
-    if (menu->isEmpty()) menu->addAction(kNoRemovableDrive)->setEnabled(false);
+    if (menu->isEmpty()) menu->addAction(NoRemovableDriveText())->setEnabled(false);
 }
 
 void TfrmMain::TBXItem3Click() { panels_.arrangeDefault(false); }
 
 void TfrmMain::TBXItem9Click() {
-    dialogs_.message(this, QString::fromLatin1(editor::kWindowCaption) +
-                               QStringLiteral(", version ") + QStringLiteral(ZALVON_VERSION));
+    dialogs_.message(this, tr("%1, version %2")
+                               .arg(QString::fromLatin1(editor::kWindowCaption),
+                                    QStringLiteral(ZALVON_VERSION)));
 }
 
 std::array<std::pair<QString, GridView*>, 5> TfrmMain::layoutGrids() const {

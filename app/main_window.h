@@ -10,6 +10,7 @@
 
 #include "app/context_menus.h"
 #include "app/dock_panels.h"
+#include "app/language.h"
 #include "app/main_toolbar.h"
 #include "app/menu_bar.h"
 #include "app/recent_files.h"
@@ -33,7 +34,7 @@ class ServiceTab;
 class Tray;
 
 // What the drive menu shows when no removable drive can be saved to.
-inline const QString kNoRemovableDrive = QStringLiteral("No removable drive is connected.");
+QString NoRemovableDriveText();
 
 struct WindowOptions {
     QStringList arguments;   // the command line after the program's name
@@ -73,6 +74,10 @@ public:
     Tray& tray() const { return *tray_; }
     const LayoutStore& layoutStore() const { return *layout_; }
     editor::MainFormLogic& logic() { return *logic_; }
+    // The language kept in the layout file, or the system's when none is kept; applied at once.
+    void applyStoredLanguage();
+    // "Вид" → "Язык": applied at once and kept in the layout file.
+    void chooseLanguage(Language language);
     // The caption as the desktop shows it: the modified marker drawn or left out.
     QString shownCaption() const;
 
@@ -108,6 +113,7 @@ private:
     void FormClose();
     void connectToolbar();
     void connectMenuBar();
+    void setTexts();
     // The grid of the current page (of its current inner tab on "Фавориты").
     GridView* pageGrid() const;
     void deleteSelectedRows();
@@ -141,6 +147,8 @@ private:
     ServiceTab* radioTab_ = nullptr;
     FavouritesTab* favouritesTab_ = nullptr;
     ContextMenus menus_{};
+    // The last action's message as the core wrote it, for a change of language.
+    QString actionMessage_;
     bool shown_ = false;
     bool firstStart_ = false;
     // At a first start the columns take the widths of the first file's values.

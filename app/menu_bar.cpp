@@ -1,18 +1,18 @@
 #include "app/menu_bar.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "app/language.h"
 #include "app/main_toolbar.h"
 #include "editor/document_commands.h"
 
 namespace zalvon::app {
 
 namespace {
-
-QString translated(const char* text) { return QCoreApplication::translate("MainMenuBar", text); }
 
 // Fills `menu` anew from `head`, the actions `source` holds now, and `tail`.
 void mirrorOnOpen(QMenu* menu, QList<QAction*> head, const QMenu* source, QList<QAction*> tail) {
@@ -58,13 +58,13 @@ void listActions(const QMenu* menu, QStringList& lines) {
 MainMenuBar::MainMenuBar(QMainWindow& window, MainToolbar& toolbar) {
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("mainMenuBar"));
-    file = bar->addMenu(translated("Файл"));
-    edit = bar->addMenu(translated("Правка"));
-    view = bar->addMenu(translated("Вид"));
-    help = bar->addMenu(translated("Справка"));
+    file = bar->addMenu(QString());
+    edit = bar->addMenu(QString());
+    view = bar->addMenu(QString());
+    help = bar->addMenu(QString());
 
-    recentFiles = new QMenu(translated("Последние файлы"), file);
-    quit = new QAction(translated("Выход"), &window);
+    recentFiles = new QMenu(file);
+    quit = new QAction(&window);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     mirrorOnOpen(file,
@@ -72,10 +72,10 @@ MainMenuBar::MainMenuBar(QMainWindow& window, MainToolbar& toolbar) {
                   toolbar.TBXSubmenuItem3->menuAction()},
                  toolbar.fileMenu, {quit});
 
-    deleteRows = new QAction(translated("Удалить"), &window);
-    selectAll = new QAction(translated("Выделить всё"), &window);
+    deleteRows = new QAction(&window);
+    selectAll = new QAction(&window);
     selectAll->setShortcut(QKeySequence::SelectAll);
-    find = new QAction(translated("Найти"), &window);
+    find = new QAction(&window);
     find->setShortcut(QKeySequence::Find);
     edit->addActions({toolbar.UndoItem, toolbar.RedoItem});
     edit->addSeparator();
@@ -83,17 +83,46 @@ MainMenuBar::MainMenuBar(QMainWindow& window, MainToolbar& toolbar) {
     edit->addSeparator();
     edit->addAction(toolbar.orderLikeItem);
 
-    showToolbar = new QAction(translated("Toolbar"), &window);
+    showToolbar = new QAction(&window);
     showToolbar->setCheckable(true);
     showToolbar->setChecked(true);
     QObject::connect(showToolbar, &QAction::toggled, toolbar.bar, &QToolBar::setVisible);
-    mirrorOnOpen(view, {}, toolbar.viewMenu, {showToolbar});
+    language = new QMenu(view);
+    // Each language is named in itself, so that a reader finds theirs whatever is shown.
+    russian = language->addAction(QStringLiteral("Русский"));
+    english = language->addAction(QStringLiteral("English"));
+    auto* languages = new QActionGroup(language);
+    for (QAction* item : {russian, english}) {
+        item->setCheckable(true);
+        languages->addAction(item);
+    }
+    mirrorOnOpen(view, {}, toolbar.viewMenu, {showToolbar, language->menuAction()});
 
-    shortcutsList = help->addAction(translated("Keyboard shortcuts…"));
-    about = help->addAction(translated("About Zalvon…"));
+    shortcutsList = help->addAction(QString());
+    about = help->addAction(QString());
     about->setMenuRole(QAction::AboutRole);
     // The window's keys work while the menu bar is hidden, and before a menu was opened.
     window.addActions({quit, deleteRows, selectAll, find});
+    keepTranslated(bar, [this] { setTexts(); });
+}
+
+void MainMenuBar::setTexts() {
+    file->setTitle(QCoreApplication::translate("MainMenuBar", "Файл"));
+    edit->setTitle(QCoreApplication::translate("MainMenuBar", "Правка"));
+    view->setTitle(QCoreApplication::translate("MainMenuBar", "Вид"));
+    help->setTitle(QCoreApplication::translate("MainMenuBar", "Справка"));
+    recentFiles->setTitle(QCoreApplication::translate("MainMenuBar", "Последние файлы"));
+    quit->setText(QCoreApplication::translate("MainMenuBar", "Выход"));
+    deleteRows->setText(QCoreApplication::translate("MainMenuBar", "Удалить"));
+    selectAll->setText(QCoreApplication::translate("MainMenuBar", "Выделить всё"));
+    find->setText(QCoreApplication::translate("MainMenuBar", "Найти"));
+    showToolbar->setText(QCoreApplication::translate("MainMenuBar", "Toolbar"));
+    language->setTitle(QCoreApplication::translate("MainMenuBar", "Язык"));
+    const std::optional<Language> current = LanguageSwitch::instance().current();
+    russian->setChecked(current == Language::Russian);
+    english->setChecked(current == Language::English);
+    shortcutsList->setText(QCoreApplication::translate("MainMenuBar", "Keyboard shortcuts…"));
+    about->setText(QCoreApplication::translate("MainMenuBar", "About Zalvon…"));
 }
 
 QString ShortcutsList(const MainMenuBar& menus) {
@@ -104,15 +133,17 @@ QString ShortcutsList(const MainMenuBar& menus) {
         listActions(menu, lines);
     }
     for (const auto& [keys, what] : kGridKeys)
-        lines << QString::fromLatin1(keys) + u'\t' + translated(what);
+        lines << QString::fromLatin1(keys) + u'\t' +
+                     QCoreApplication::translate("MainMenuBar", what);
     lines.removeDuplicates();
     return lines.join(u'\n');
 }
 
 QString AboutText() {
     return QString::fromLatin1(editor::kWindowCaption) + u'\n' +
-           translated("Version %1").arg(QStringLiteral(ZALVON_VERSION)) + QStringLiteral("\n\n") +
-           translated(kLicence);
+           QCoreApplication::translate("MainMenuBar", "Version %1")
+               .arg(QStringLiteral(ZALVON_VERSION)) +
+           QStringLiteral("\n\n") + QCoreApplication::translate("MainMenuBar", kLicence);
 }
 
 }  // namespace zalvon::app

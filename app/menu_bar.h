@@ -22,13 +22,19 @@ struct MainMenuBar {
     QMenu* edit;
     QMenu* view;
     QMenu* help;
-    QAction* quit;           // "Выход"
-    QAction* deleteRows;     // "Удалить": the selected rows of the current page
-    QAction* selectAll;      // "Выделить всё": every row of the current grid
-    QAction* find;           // "Найти": the current page's search box
-    QAction* showToolbar;    // the main toolbar shown or hidden
+    QAction* quit;         // "Выход"
+    QAction* deleteRows;   // "Удалить": the selected rows of the current page
+    QAction* selectAll;    // "Выделить всё": every row of the current grid
+    QAction* find;         // "Найти": the current page's search box
+    QAction* showToolbar;  // the main toolbar shown or hidden
+    QMenu* language;       // "Язык": one check item per language
+    QAction* russian;
+    QAction* english;
     QAction* shortcutsList;  // the keys of every command
     QAction* about;          // version and licence
+
+private:
+    void setTexts();
 };
 
 // Every item of the menus with a key, one line each ("Ctrl+Z\tUndo"), then the grids' own keys.

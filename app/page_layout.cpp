@@ -5,6 +5,7 @@
 
 #include "app/bound_controls.h"
 #include "app/grid_view.h"
+#include "app/language.h"
 #include "app/sort_header.h"
 #include "app/table_model.h"
 #include "app/window_context.h"
@@ -18,9 +19,13 @@ QToolBar* panelToolbar(QWidget* parent) {
     return bar;
 }
 
-void addLabel(QToolBar* bar, const QString& text) { bar->addWidget(new QLabel(text, bar)); }
+void addLabel(QToolBar* bar, const char* text) {
+    auto* label = new QLabel(bar);
+    keepTranslated(label, [label, text] { label->setText(windowText(text)); });
+    bar->addWidget(label);
+}
 
-void addNameSelector(QToolBar* bar, const QString& label, editor::Document& document,
+void addNameSelector(QToolBar* bar, const char* label, editor::Document& document,
                      channeldb::DataSource& target, channeldb::FieldIndex field,
                      channeldb::DataSource& options, const channeldb::Table& optionsTable) {
     addLabel(bar, label);
@@ -28,7 +33,7 @@ void addNameSelector(QToolBar* bar, const QString& label, editor::Document& docu
                                       {{channeldb::LookupField::Name}}, bar));
 }
 
-NumberBox* addNumberBox(QToolBar* bar, const QString& label, int minimum, int maximum, int start,
+NumberBox* addNumberBox(QToolBar* bar, const char* label, int minimum, int maximum, int start,
                         const WindowContext& context,
                         void (editor::MainFormLogic::*handler)(const std::string&)) {
     addLabel(bar, label);

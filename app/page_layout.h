@@ -18,13 +18,14 @@ class TableModel;
 struct WindowContext;
 
 QToolBar* panelToolbar(QWidget* parent);
-void addLabel(QToolBar* bar, const QString& text);
+// `text` is marked with QT_TRANSLATE_NOOP("Window", ...) and follows the language.
+void addLabel(QToolBar* bar, const char* text);
 // A label and a selector that stores the `Code` of one of `options`' rows, shown by `Name`.
-void addNameSelector(QToolBar* bar, const QString& label, editor::Document& document,
+void addNameSelector(QToolBar* bar, const char* label, editor::Document& document,
                      channeldb::DataSource& target, channeldb::FieldIndex field,
                      channeldb::DataSource& options, const channeldb::Table& optionsTable);
 // A label and a number box whose user changes go to `handler`.
-NumberBox* addNumberBox(QToolBar* bar, const QString& label, int minimum, int maximum, int start,
+NumberBox* addNumberBox(QToolBar* bar, const char* label, int minimum, int maximum, int start,
                         const WindowContext& context,
                         void (editor::MainFormLogic::*handler)(const std::string&));
 // Lays the rows out from top to bottom, without margins, on `page` (a new widget if null).

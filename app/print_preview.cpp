@@ -25,8 +25,6 @@ constexpr double kScreenScale = 96.0 / 72.0;
 // A print shorter than this shows no progress bar.
 constexpr int kProgressDelayMs = 400;
 
-QString translated(const char* text) { return QCoreApplication::translate("PrintPreview", text); }
-
 }  // namespace
 
 PrintPreview::PrintPreview(PrintedList& list, std::function<void()> print, QWidget* parent)
@@ -36,7 +34,7 @@ PrintPreview::PrintPreview(PrintedList& list, std::function<void()> print, QWidg
       scroll_(new QScrollArea(this)),
       pageNumber_(new QSpinBox(this)),
       pageCount_(new QLabel(this)) {
-    setWindowTitle(translated("Print preview"));
+    setWindowTitle(QCoreApplication::translate("PrintPreview", "Print preview"));
     const QPageLayout layout = ListPageLayout();
     paper_ = layout.fullRect(QPageLayout::Point).size();
     margins_ = layout.paintRect(QPageLayout::Point).topLeft();
@@ -47,8 +45,9 @@ PrintPreview::PrintPreview(PrintedList& list, std::function<void()> print, QWidg
     auto* next = new QToolButton(this);
     next->setArrowType(Qt::RightArrow);
     pageNumber_->setRange(1, list_.pageCount());
-    auto* printButton = new QPushButton(translated("Печать…"), this);
-    auto* close = new QPushButton(translated("Close"), this);
+    auto* printButton =
+        new QPushButton(QCoreApplication::translate("PrintPreview", "Печать…"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("PrintPreview", "Close"), this);
     auto* bar = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{previous, pageNumber_, pageCount_, next})
         bar->addWidget(widget);
@@ -61,7 +60,8 @@ PrintPreview::PrintPreview(PrintedList& list, std::function<void()> print, QWidg
     auto* column = new QVBoxLayout(this);
     column->addLayout(bar);
     column->addWidget(scroll_, 1);
-    pageCount_->setText(translated("of %1").arg(list_.pageCount()));
+    pageCount_->setText(
+        QCoreApplication::translate("PrintPreview", "of %1").arg(list_.pageCount()));
     resize(static_cast<int>(paper_.width() * kScreenScale) + 60, 800);
 
     connect(previous, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
@@ -89,8 +89,9 @@ QImage PrintPreview::pageImage(int page) const {
 
 bool PrintWithProgress(PrintedList& list, QPrinter& printer, QWidget* parent) {
     list.layOut(printer.pageLayout().paintRect(QPageLayout::Point).size());
-    QProgressDialog progress(translated("Печать…"), translated("Cancel"), 0, list.pageCount(),
-                             parent);
+    QProgressDialog progress(QCoreApplication::translate("PrintPreview", "Печать…"),
+                             QCoreApplication::translate("PrintPreview", "Cancel"), 0,
+                             list.pageCount(), parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressDelayMs);
     return PrintPages(list, printer, printer.resolution(), [&](int done, int) {

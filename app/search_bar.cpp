@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/language.h"
 #include "app/table_model.h"
 #include "app/text.h"
 
@@ -18,15 +19,11 @@ SearchBar::SearchBar(const WindowContext& context, TableModel* services, QWidget
       keepWhole_(new QToolButton(this)),
       duplicates_(new QToolButton(this)),
       count_(new QLabel(this)) {
-    box_->setPlaceholderText(QStringLiteral("Поиск: имя, номер или SvcId"));
     box_->setClearButtonEnabled(true);
     box_->installEventFilter(this);
-    keepWhole_->setText(QStringLiteral("Весь список"));
-    keepWhole_->setToolTip(QStringLiteral("Keep the list whole; Enter goes to the next match"));
     keepWhole_->setCheckable(true);
-    duplicates_->setText(QStringLiteral("Duplicates"));
-    duplicates_->setToolTip(QStringLiteral("Only the services that share SvcId on a transponder"));
     duplicates_->setCheckable(true);
+    keepTranslated(this, [this] { setTexts(); });
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(box_, 1);
@@ -47,6 +44,15 @@ SearchBar::SearchBar(const WindowContext& context, TableModel* services, QWidget
     connect(services, &TableModel::modelReset, this, &SearchBar::showCount);
     connect(services, &TableModel::rowsInserted, this, &SearchBar::showCount);
     connect(services, &TableModel::rowsRemoved, this, &SearchBar::showCount);
+}
+
+void SearchBar::setTexts() {
+    box_->setPlaceholderText(tr("Поиск: имя, номер или SvcId"));
+    keepWhole_->setText(tr("Весь список"));
+    keepWhole_->setToolTip(tr("Keep the list whole; Enter goes to the next match"));
+    duplicates_->setText(tr("Duplicates"));
+    duplicates_->setToolTip(tr("Only the services that share SvcId on a transponder"));
+    showCount();
 }
 
 void SearchBar::typed(const QString& text) {

@@ -35,6 +35,7 @@ protected:
 private:
     void typed(const QString& text);
     void showCount();
+    void setTexts();
 
     WindowContext context_;
     QLineEdit* box_;

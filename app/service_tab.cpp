@@ -23,14 +23,15 @@ ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, edito
     : QWidget(parent) {
     TDM_7xx& db = context.db;
     auto* numbers = panelToolbar(this);
-    number_ = addNumberBox(numbers, QStringLiteral(" Номер канала"), 1, kLastChannelNumber, 1,
-                           context, &editor::MainFormLogic::TBXSpinEditItem1Change);
+    number_ =
+        addNumberBox(numbers, QT_TRANSLATE_NOOP("Window", " Номер канала"), 1, kLastChannelNumber,
+                     1, context, &editor::MainFormLogic::TBXSpinEditItem1Change);
     // A long list has more places than the arrows reach; typing reaches every one of them.
     number_->allowTypingUpTo([&db] { return db.ServiceTable.rowCount(); });
-    addNameSelector(numbers, QStringLiteral("Sound Mode "), context.document,
+    addNameSelector(numbers, QT_TRANSLATE_NOOP("Window", "Sound Mode "), context.document,
                     db.ServiceTable_DataSource, SvcField::SoundMode, db.SoundMode_DataSource,
                     db.SoundMode);
-    addNameSelector(numbers, QStringLiteral("Typ Ch "), context.document,
+    addNameSelector(numbers, QT_TRANSLATE_NOOP("Window", "Typ Ch "), context.document,
                     db.ServiceTable_DataSource, SvcField::TypCh, db.ChMode_DataSource, db.ChMode);
 
     auto* flags = panelToolbar(this);

@@ -91,6 +91,8 @@ void StatusPanels::showRows(int shown, int total, int selected) {
         QCoreApplication::translate("StatusPanels", "Selected: %1").arg(thousands(selected)));
 }
 
+void StatusPanels::replaceActionMessage(const QString& text) { message_->setText(text); }
+
 void StatusPanels::showActionMessage(const QString& text) {
     fading_->stop();
     opacity_->setOpacity(1.0);

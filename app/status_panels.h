@@ -26,6 +26,8 @@ public:
     QString selectedText() const { return selected_->text(); }
 
     void showActionMessage(const QString& text);
+    // The same message in other words (another language), neither shown anew nor faded.
+    void replaceActionMessage(const QString& text);
     // Empty once the message has faded.
     QString actionMessage() const { return message_->text(); }
 

@@ -176,8 +176,8 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
         if (const auto c = firstCharacterWithoutCp1251(value.toString());
             c && std::holds_alternative<std::string>(stored)) {
             throw std::invalid_argument(
-                (QString::fromUtf8(def.name.data(), qsizetype(def.name.size())) +
-                 QStringLiteral(": the character \"") + *c + QStringLiteral("\" cannot be stored"))
+                tr("%1: the character \"%2\" cannot be stored")
+                    .arg(QString::fromUtf8(def.name.data(), qsizetype(def.name.size())), *c)
                     .toStdString());
         }
         document_->setCell(*table(), index.row(), field, stored);

@@ -27,6 +27,7 @@ public:
     QAction* TBXItem10;  // "Закрыть"
 
 private:
+    void setTexts();
     QMainWindow& window_;
     QMenu menu_;
     QSystemTrayIcon* icon_ = nullptr;

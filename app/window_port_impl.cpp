@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/bound_controls.h"
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/favourites_tab.h"
 #include "app/grid_status.h"
@@ -161,14 +162,17 @@ const StatusPanels& TfrmMain::status() {
     return status_;
 }
 
-void TfrmMain::showMessage(const std::string& text) { dialogs_.message(this, systemText(text)); }
+void TfrmMain::showMessage(const std::string& text) {
+    dialogs_.message(this, TranslatedCoreText(systemText(text)));
+}
 
 void TfrmMain::showActionMessage(const editor::ActionMessage& message) {
-    status_.showActionMessage(fromCp1251(message.text) + systemText(message.file));
+    actionMessage_ = fromCp1251(message.text) + systemText(message.file);
+    status_.showActionMessage(TranslatedCoreText(actionMessage_));
 }
 
 bool TfrmMain::askYesNo(const std::string& question) {
-    return dialogs_.askYesNo(this, systemText(question));
+    return dialogs_.askYesNo(this, TranslatedCoreText(systemText(question)));
 }
 
 }  // namespace zalvon::app

@@ -13,6 +13,7 @@ case "${1:-}" in
       libgtest-dev libgmock-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev clang-format-14
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
       xdg-utils shared-mime-info
       file
     )

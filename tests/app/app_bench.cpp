@@ -4,9 +4,10 @@
 // and at 5,000 and 20,000 services the commands on a selection (a block move of 1,000
 // channels, a delete of a quarter of the channels with their favourites) and one keystroke
 // in the search box; and "Сравнить с…" with a newer copy of the large file, from the click to
-// the tree painted; the menu bar's commands and the status panels; printing 15,000 rows to
-// a PDF file (target 10 s, 100 MB more peak memory) and the first page of their preview
-// (target 1 s). Prints the figures; asserts nothing.
+// the tree painted; the menu bar's commands and the status panels; a switch of the window's
+// language (target 300 ms); printing 15,000 rows to a PDF file (target 10 s, 100 MB more peak
+// memory) and the first page of their preview (target 1 s). Prints the figures; asserts
+// nothing.
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -283,6 +284,26 @@ private slots:
             "20,000 services: select all %.2f ms, File menu %.2f ms, Ctrl+Down %.2f ms, "
             "status panels %.2f ms (each target 16)",
             selectAll, fileMenu, move, status);
+    }
+
+    // ≤ 300 ms with the 20,000-service file open: "Вид" → "Язык", from the click to the window
+    // repainted in the other language. The slowest of ten switches is printed.
+    void switchLanguage() {
+        TfrmMain& w = run->window();
+        w.logic().OpenSettingsFile(QFile::encodeName(large).toStdString());
+        QCoreApplication::processEvents();
+        double slowest = 0;
+        for (int i = 0; i < 10; ++i) {
+            QAction* item = i % 2 == 0 ? w.mainMenus().english : w.mainMenus().russian;
+            QElapsedTimer timer;
+            timer.start();
+            item->trigger();
+            QCoreApplication::processEvents();
+            w.repaint();
+            repaint({w.tvTab()->grid(), w.panels().SatDBGrid, w.panels().TpDBGrid});
+            slowest = std::max(slowest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        qInfo("20,000 services: language switch %.2f ms at the slowest (target 300)", slowest);
     }
 
     // The same load without a window, for comparison.

@@ -105,7 +105,7 @@ private slots:
         const std::vector<std::string> roots = w.logic().TBXSubmenuItem3Popup();
         if (!roots.empty()) QSKIP("this machine has a removable drive");
         QCOMPARE(drives->actions().size(), 1);
-        QCOMPARE(drives->actions()[0]->text(), kNoRemovableDrive);
+        QCOMPARE(drives->actions()[0]->text(), NoRemovableDriveText());
         QVERIFY(!drives->actions()[0]->isEnabled());
     }
 };

@@ -67,7 +67,7 @@ private slots:
                  QStringList({"Undo", "Redo", "|", "Удалить", "Выделить всё", "Найти", "|",
                               "Order like…"}));
         QCOMPARE(captionsOf(menus.view), QStringList({"|", "Спутники:", "LNB", "Транспондеры:", "|",
-                                                      "По умолчанию", "|", "Toolbar"}));
+                                                      "По умолчанию", "|", "Toolbar", "Язык"}));
         menus.showToolbar->trigger();
         QVERIFY(!bar.bar->isVisible());
         menus.showToolbar->trigger();

@@ -1,0 +1,235 @@
+// Russian and English offscreen: every menu, panel, tab, tooltip, column title, status text and
+// message the window shows is in the chosen language, the choice applies at once and survives a
+// restart, and the core's messages are read in parts ("Deleted 4 channels").
+
+#include "app/language.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+#include "app/core_texts.h"
+#include "app/grid_view.h"
+#include "app/table_model.h"
+#include "window_fixture.h"
+
+using namespace zalvon::app;
+using namespace zalvon::app::testing;
+
+namespace {
+
+// Latin words a Russian window still shows: the system's own names and captions, the receiver's
+// terms, file kinds and key names. The grids' field names are allowed besides, as they stand,
+// and single letters (keys, "N", polarisation H and V).
+const QSet<QString> kLatinInRussian = {
+    // the program's caption and the language's own name
+    "Zalvon", "for", "OpenBox", "7X0", "English",
+    // receiver terms and captions kept as the system writes them
+    "LNB", "SvcId", "PID", "Sat", "Tp", "Ch", "Typ", "Sound", "Mode", "Positioner", "Ac3", "Skip",
+    "Cas", "Lock",
+    // file kinds
+    "CSV", "HTML", "xml", "ini",
+    // key names
+    "Ctrl", "Shift", "Del", "Home", "End", "Up", "Down", "F2", "Enter"};
+
+const QRegularExpression kCyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+const QRegularExpression kLatinWord(QStringLiteral("[A-Za-z0-9_]*[A-Za-z][A-Za-z0-9_]*"));
+
+// Every text the window shows outside the grids' cells, each with where it was found.
+QStringList shownTexts(TfrmMain& w) {
+    QStringList texts;
+    const auto add = [&](const QString& where, const QString& text) {
+        if (!text.isEmpty()) texts << where + u'\t' + text;
+    };
+    // The caption without the open file's name.
+    add(QStringLiteral("caption"), w.windowTitle().section(QStringLiteral(" ["), 0, 0));
+    MainMenuBar& menus = w.mainMenus();
+    // "Файл" and "Вид" fill themselves when they open; the recent files are data.
+    for (QMenu* menu : {menus.file, menus.view}) emit menu->aboutToShow();
+    for (const QAction* action : w.findChildren<QAction*>()) {
+        if (action->parent() == menus.recentFiles || !action->isVisible()) continue;
+        add(QStringLiteral("action"), action->text());
+        add(QStringLiteral("tooltip"), action->toolTip());
+    }
+    for (const QMenu* menu : w.findChildren<QMenu*>()) add(QStringLiteral("menu"), menu->title());
+    for (const QDockWidget* dock : w.findChildren<QDockWidget*>())
+        add(QStringLiteral("panel"), dock->windowTitle());
+    for (const QLabel* label : w.findChildren<QLabel*>())
+        add(QStringLiteral("label"), label->text());
+    for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+        add(QStringLiteral("button"), button->text());
+        add(QStringLiteral("tooltip"), button->toolTip());
+    }
+    for (const QLineEdit* box : w.findChildren<QLineEdit*>())
+        add(QStringLiteral("placeholder"), box->placeholderText());
+    for (const QTabWidget* tabs : w.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) add(QStringLiteral("tab"), tabs->tabText(i));
+    }
+    for (const GridView* grid : w.findChildren<GridView*>()) {
+        const QAbstractItemModel* model = grid->model();
+        for (int column = 0; column < model->columnCount(); ++column)
+            add(QStringLiteral("column"), model->headerData(column, Qt::Horizontal).toString());
+    }
+    // Qt's own buttons, as the save question shows them.
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    for (const QAbstractButton* button : box.buttons())
+        add(QStringLiteral("Qt button"), button->text());
+    return texts;
+}
+
+// The field names the grids show as their column titles.
+QSet<QString> fieldNames(TfrmMain& w) {
+    QSet<QString> names;
+    for (const GridView* grid : w.findChildren<GridView*>()) {
+        const QAbstractItemModel* model = grid->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            for (const auto& word : kLatinWord.globalMatch(title)) names << word.captured();
+        }
+    }
+    return names;
+}
+
+QStringList wrongTexts(const QStringList& texts, Language language, const QSet<QString>& allowed) {
+    QStringList wrong;
+    for (const QString& text : texts) {
+        const QString shown = text.section(u'\t', 1);
+        if (language == Language::English) {
+            // Each language is offered under its own name.
+            if (shown.contains(kCyrillic) && shown != QStringLiteral("Русский")) wrong << text;
+            continue;
+        }
+        for (const auto& word : kLatinWord.globalMatch(shown)) {
+            if (word.capturedLength() > 1 && !allowed.contains(word.captured())) {
+                wrong << text + QStringLiteral("\t[") + word.captured() + u']';
+                break;
+            }
+        }
+    }
+    return wrong;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowScene> scene;
+
+private slots:
+    void init() { scene = std::make_unique<WindowScene>(); }
+
+    void cleanup() {
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
+        scene.reset();
+    }
+
+    void everyShownTextIsInTheChosenLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Russian") << Language::Russian;
+        QTest::newRow("English") << Language::English;
+    }
+
+    void everyShownTextIsInTheChosenLanguage() {
+        QFETCH(Language, language);
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
+        TfrmMain& w = run.window();
+        MainMenuBar& menus = w.mainMenus();
+        // A step, so that Undo has a name and the status bar a message.
+        w.logic().TBXItem16Click();
+        // The other language first: the texts must change at run time, not only at the start.
+        (language == Language::Russian ? menus.english : menus.russian)->trigger();
+        (language == Language::Russian ? menus.russian : menus.english)->trigger();
+        QVERIFY(language == Language::Russian ? menus.russian->isChecked()
+                                              : menus.english->isChecked());
+
+        // The messages the window shows itself: the keys, "About", "?", the list check.
+        menus.shortcutsList->trigger();
+        menus.about->trigger();
+        w.toolbar().TBXItem9->trigger();
+        w.toolbar().checkListItem->trigger();
+        QStringList texts = shownTexts(w);
+        for (const QString& message : scene->dialogs.messages)
+            texts << QStringLiteral("message\t") + message;
+        texts << QStringLiteral("status\t") + w.status().actionMessage()
+              << QStringLiteral("status\t") + w.status().rowsText()
+              << QStringLiteral("status\t") + w.status().selectedText();
+        const QDialog* findings = w.findChild<QDialog*>(QStringLiteral("findingsWindow"));
+        QVERIFY(findings);
+        texts << QStringLiteral("findings\t") + findings->windowTitle();
+
+        QSet<QString> allowed = kLatinInRussian;
+        allowed.unite(fieldNames(w));
+        const QStringList wrong = wrongTexts(texts, language, allowed);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // The walk saw the step's name where the window shows it.
+        const QString undo = w.toolbar().UndoItem->text();
+        QCOMPARE(undo, language == Language::Russian ? QStringLiteral("Отменить: Добавить спутник")
+                                                     : QStringLiteral("Undo Add satellite"));
+    }
+
+    void theChoiceIsKeptForTheNextStart() {
+        {
+            RunningWindow run(scene->folders, scene->dialogs);
+            run.window().mainMenus().english->trigger();
+            run.close();
+        }
+        LanguageSwitch::instance().apply(Language::Russian);
+        RunningWindow run(scene->folders, scene->dialogs);
+        run.window().applyStoredLanguage();
+        QCOMPARE(LanguageSwitch::instance().current(), Language::English);
+        QCOMPARE(run.window().mainMenus().file->title(), QStringLiteral("File"));
+        QVERIFY(run.window().mainMenus().english->isChecked());
+    }
+
+    void coreTextsAreReadInParts_data() {
+        QTest::addColumn<QString>("core");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("step") << "Add channel"
+                              << "Добавить канал";
+        QTest::newRow("counted step done") << "Deleted 4 channels"
+                                           << "Удалено: каналы (4)";
+        QTest::newRow("step of one row") << "Delete favourite"
+                                         << "Удалить фаворит";
+        QTest::newRow("undo of a field edit") << "Undo: Edit Name of 3 channels"
+                                              << "Отменено: Изменить Name: каналы (3)";
+        QTest::newRow("file name with a form's word") << "Saved 1,600 channels to a to b.rir"
+                                                      << "Сохранено в a to b.rir: каналы (1,600)";
+        QTest::newRow("line by line") << "Parts of x.rir are damaged and were skipped:\nSAT1 2 rows"
+                                      << "Части x.rir повреждены и пропущены:\nSAT1 2 rows";
+        QTest::newRow("finding of three parts")
+            << "SvcId 5 is also the TV channel's with N 2 on 11000 MHz"
+            << "SvcId 5 есть и у ТВ-канала N 2 на 11000 МГц";
+        QTest::newRow("four parts") << "Transponders: added 1, updated 2, unchanged 3, deleted 4"
+                                    << "Транспондеры: добавлено 1, обновлено 2, без изменений 3, "
+                                       "удалено 4";
+        QTest::newRow("place sign in a file name") << "File is saved in /media/%2/RIR_010126.rir"
+                                                   << "Файл сохранён в /media/%2/RIR_010126.rir";
+        QTest::newRow("unknown text stays") << "Something else"
+                                            << "Something else";
+    }
+
+    void coreTextsAreReadInParts() {
+        QFETCH(QString, core);
+        QFETCH(QString, russian);
+        LanguageSwitch::instance().apply(Language::Russian);
+        QCOMPARE(TranslatedCoreText(core), russian);
+        LanguageSwitch::instance().apply(Language::English);
+        QCOMPARE(TranslatedCoreText(core), core);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
