@@ -275,6 +275,31 @@ std::vector<std::optional<FieldValue>> Table::valuesAtPosition(
     return values;
 }
 
+std::vector<std::int32_t> Table::codesInOrder() const {
+    const Impl& d = *impl_;
+    const RowSequence& order = d.sorted ? d.sortOrder : d.rowOrder;
+    std::vector<std::int32_t> codes;
+    codes.reserve(static_cast<std::size_t>(order.size()));
+    for (const RowId row : order.rows())
+        codes.push_back(d.layout.getInt(d.store.record(row), kCodeField));
+    return codes;
+}
+
+std::optional<FieldValue> Table::valueOfCode(std::int32_t code, FieldIndex field) const {
+    const Impl& d = *impl_;
+    d.checkField(field);
+    const RowId row = d.findRow(kCodeField, code);
+    return row == kNoRow ? std::nullopt : d.readValue(d.store.record(row), field);
+}
+
+void Table::setIntOfCode(std::int32_t code, FieldIndex field, std::int32_t value) {
+    Impl& d = *impl_;
+    const RowId row = d.findRow(kCodeField, code);
+    if (row == kNoRow)
+        throw TableError("table " + d.name + ": no row with Code " + std::to_string(code));
+    d.setIntInPlace(row, field, value);
+}
+
 std::int32_t Table::codeHighWaterMark() const { return impl_->codeMark; }
 std::size_t Table::rowBytes() const { return impl_->store.recordSize(); }
 

@@ -169,6 +169,14 @@ public:
     // once, not once a field. All nullopt outside the table.
     std::vector<std::optional<FieldValue>> valuesAtPosition(
         int position, const std::vector<FieldIndex>& fields) const;
+    // Every stored row of a table with an automatic key, hidden rows included, without moving
+    // the current row or touching the filter, the search or the views: the codes in the
+    // table's order (the sort order while sorted), a field's value by `Code` (nullopt for no
+    // such row or a never-set value), and an integer set in place as an edit posted without
+    // the rules, which the journal records as any edit. TableError when no row has `code`.
+    std::vector<std::int32_t> codesInOrder() const;
+    std::optional<FieldValue> valueOfCode(std::int32_t code, FieldIndex field) const;
+    void setIntOfCode(std::int32_t code, FieldIndex field, std::int32_t value);
     // The largest `Code` posted since the table was opened; -1 for none. Append draws one more.
     std::int32_t codeHighWaterMark() const;
     // The bytes one stored row takes.

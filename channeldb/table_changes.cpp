@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "channeldb/field_value.h"
 #include "channeldb/table_impl.h"
 
 namespace zalvon::channeldb {
@@ -56,6 +57,19 @@ void Table::Impl::post() {
         storeNewRow();
     else
         storeEditedRow();
+}
+
+void Table::Impl::setIntInPlace(RowId row, FieldIndex field, std::int32_t value) {
+    checkWritable(field);
+    checkBrowseMode();
+    const std::byte* record = store.record(row);
+    if (!layout.isNull(record, field) && valueEquals(readValue(record, field), value)) return;
+    JournalStep step(journalForOwnStep(journal), "Edit");
+    pending.assign(record, record + store.recordSize());
+    writeValue(pending.data(), field, value);
+    editRow = row;
+    state = State::Edit;
+    storeEditedRow();
 }
 
 void Table::Impl::noteCode(RowId row) {

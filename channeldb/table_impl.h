@@ -186,6 +186,8 @@ struct Table::Impl : JournalTarget {
         return pending.data();
     }
     void post();
+    // Sets `field` of the stored `row` to `value` as a posted edit that runs no rule.
+    void setIntInPlace(RowId row, FieldIndex field, std::int32_t value);
     void cancel();
     void remove();
     void empty();

@@ -261,12 +261,8 @@ bool Document::backUpBeforeReplacing(const std::string& path) {
 
 bool Document::writeTo(const std::string& path) {
     Parts& p = *parts_;
-    // The writers walk every row; the search box's search comes back over the unfiltered views.
-    Announced searchAgain([&] { p.filters.search().apply(); });
-    CurrentRowsKept kept(p.db);
     // The writers' renumbering of N and NameIndex is no step of its own.
     channeldb::JournalPause paused(p.journal);
-    p.db.ClearAllFilters();
     ViewsDetached detached(p.db);
     const bool backedUp = backUpBeforeReplacing(path);
     p.rir.Reset();
