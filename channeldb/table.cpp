@@ -4,6 +4,7 @@
 
 #include "channeldb/data_source.h"
 #include "channeldb/field_value.h"
+#include "channeldb/stored_row.h"
 #include "channeldb/table_impl.h"
 
 namespace zalvon::channeldb {
@@ -188,6 +189,17 @@ void Table::edit() { impl_->edit(); }
 void Table::post() { impl_->post(); }
 void Table::cancel() { impl_->cancel(); }
 void Table::remove() { impl_->remove(); }
+
+void Table::removeWhere(const RowPredicate& matches) {
+    Impl& d = *impl_;
+    d.checkBrowseMode();
+    std::vector<std::int32_t> picked;
+    for (const std::int32_t code : codesInOrder())
+        if (matches(StoredRow(*this, code))) picked.push_back(code);
+    // A rule may already have removed a picked row with an earlier one.
+    for (const std::int32_t code : picked)
+        if (const RowId row = d.findRow(kCodeField, code); row != kNoRow) d.removeRow(row);
+}
 
 // Like the data sets the views were built for, every navigation call raises after-scroll,
 // also when it stays on the row it stood on or finds no row at all.

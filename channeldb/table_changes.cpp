@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "channeldb/at_scope_end.h"
 #include "channeldb/field_value.h"
 #include "channeldb/table_impl.h"
 
@@ -27,13 +28,14 @@ void Table::Impl::append() {
 
 void Table::Impl::edit() {
     if (state != State::Browse) return;
-    if (visible.size() == 0 || current == kNoRow) {
+    const RowId row = ruleRow();
+    if (row == kNoRow || (visible.size() == 0 && deleting == kNoRow)) {
         append();
         return;
     }
-    const std::byte* record = store.record(current);
+    const std::byte* record = store.record(row);
     pending.assign(record, record + store.recordSize());
-    editRow = current;
+    editRow = row;
     state = State::Edit;
 }
 
@@ -169,10 +171,18 @@ void Table::Impl::remove() {
     }
     cancel();
     if (visible.size() == 0 || current == kNoRow) throw TableError(std::string(kEmptyDatasetError));
+    removeRow(current);
+}
+
+void Table::Impl::removeRow(RowId row) {
     JournalStep step(journalForOwnStep(journal), "Delete");
-    const RowId row = current;
     const std::uint32_t generation = store.generation(row);
-    if (self.onBeforeDelete) self.onBeforeDelete(self);
+    const bool currentBefore = current == row;
+    if (self.onBeforeDelete) {
+        AtScopeEnd ruleDone([this, outer = deleting] { deleting = outer; });
+        deleting = row;
+        self.onBeforeDelete(self);
+    }
     checkBrowseMode();
     if (!store.alive(row) || store.generation(row) != generation) return;  // the rule removed it
     const int index = visible.indexOf(row);
@@ -187,7 +197,7 @@ void Table::Impl::remove() {
     store.release(row);
     if (wasCurrent) followRemoved(index);
     if (wasShown) notifyRemoved(index);
-    scrolled();
+    if (currentBefore || wasCurrent) scrolled();
 }
 
 // Closing and reopening: the rows, the sort and the key's mark go; the filter text stays.
