@@ -215,8 +215,9 @@ settingsfile::LoadResult Document::open(const std::string& path) {
     AtScopeEnd searchAgain([&] { p.filters.search().apply(); });
     channeldb::JournalPause paused(p.journal);
     p.selection.collapseAll();
-    p.db.ClearAllFilters();
+    // Detached first: the grids redraw once the file is in.
     ViewsDetached detached(p.db);
+    p.db.ClearAllFilters();
     p.db.EmptyAllTables();
     p.rir.Reset();
     // The tables no longer hold the previous file: a save under its name would empty it. The

@@ -29,6 +29,10 @@ void ViewFilters::applyTabFilter() {
 }
 
 void ViewFilters::showWholePage() {
+    // The grids redraw once, when the composition is done.
+    NotificationsStopped quietTransponders(db_.TrTable);
+    NotificationsStopped quietServices(db_.ServiceTable);
+    NotificationsStopped quietFavourites(db_.FavTable);
     CurrentRowsKept kept(db_);
     db_.ClearAllFilters();
     applyTabFilter();
