@@ -4,6 +4,7 @@
 #include <exception>
 #include <unordered_map>
 
+#include "channeldb/at_scope_end.h"
 #include "channeldb/table.h"
 
 namespace zalvon::channeldb {
@@ -174,22 +175,6 @@ void ChangeJournal::replayLast(std::deque<Step>& from, std::deque<Step>& to, boo
     to.push_back(std::move(step));
 }
 
-namespace {
-
-// Sets a flag for the life of the object, however the work ends.
-class Flag {
-public:
-    explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Flag() { flag_ = false; }
-    Flag(const Flag&) = delete;
-    Flag& operator=(const Flag&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
-
 void ChangeJournal::replayRecords(Step& step, bool undoing, std::size_t& done) {
     const std::size_t count = step.records.size();
     for (; done < count; ++done) {
@@ -204,7 +189,8 @@ void ChangeJournal::restoreOutside(const Step& step, bool undoing) {
 }
 
 void ChangeJournal::replay(Step& step, bool undoing) {
-    Flag replaying(replaying_);
+    replaying_ = true;
+    AtScopeEnd replayed([this] { replaying_ = false; });
     // Every target's records, in replay order, are checked before anything changes.
     std::unordered_map<JournalTarget*, std::vector<const JournalRecord*>> byTarget;
     const std::size_t count = step.records.size();

@@ -38,14 +38,6 @@ std::array<std::pair<Table*, DataSource*>, 6> boundDataTables(TDM_7xx& db) {
     }};
 }
 
-// Removes every row the filter text lets through; each delete runs the table's rule. The
-// filter text stays set for the caller to replace.
-void deleteWhere(Table& table, std::string_view filterText) {
-    table.setFilterText(filterText);
-    table.first();
-    while (!table.eof()) table.remove();
-}
-
 }  // namespace
 
 TDM_7xx::TDM_7xx()
@@ -135,13 +127,11 @@ void TDM_7xx::AttachAllViews() {
     }
 }
 
-void TDM_7xx::DeleteServicesWhere(std::string_view filterText) {
-    deleteWhere(ServiceTable, filterText);
+void TDM_7xx::DeleteServicesWhere(const RowPredicate& matches) {
+    ServiceTable.removeWhere(matches);
 }
 
-void TDM_7xx::DeleteTranspondersWhere(std::string_view filterText) {
-    deleteWhere(TrTable, filterText);
-}
+void TDM_7xx::DeleteTranspondersWhere(const RowPredicate& matches) { TrTable.removeWhere(matches); }
 
 void TDM_7xx::setObserver(DatabaseObserver* observer) { observer_ = observer; }
 

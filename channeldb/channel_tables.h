@@ -12,6 +12,7 @@
 
 #include "channeldb/code_slots.h"
 #include "channeldb/data_source.h"
+#include "channeldb/stored_row.h"
 #include "channeldb/table.h"
 
 namespace zalvon::channeldb {
@@ -169,8 +170,9 @@ public:
     void EmptyAllTables();
     void AttachAllViews();
 
-    void DeleteServicesWhere(std::string_view filterText);
-    void DeleteTranspondersWhere(std::string_view filterText);
+    // Every row `matches` picks, each with its table's rule; no view's filter changes.
+    void DeleteServicesWhere(const RowPredicate& matches);
+    void DeleteTranspondersWhere(const RowPredicate& matches);
 
     // Where the rules show numbers; nullptr (the default) shows nothing.
     void setObserver(DatabaseObserver* observer);
@@ -196,8 +198,6 @@ private:
     void GroupFavTableAfterInsert(Table& table);
     void FavTableAfterInsert(Table& table);
     void FavTableBeforeDelete(Table& table);
-    // Clears `mask` in the current service's favourite bits.
-    void clearFavouriteBits(std::uint32_t mask);
 
     DatabaseObserver* observer_ = nullptr;
     ChangeJournal* journal_ = nullptr;

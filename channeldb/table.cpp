@@ -4,6 +4,7 @@
 
 #include "channeldb/data_source.h"
 #include "channeldb/field_value.h"
+#include "channeldb/stored_row.h"
 #include "channeldb/table_impl.h"
 
 namespace zalvon::channeldb {
@@ -189,6 +190,17 @@ void Table::post() { impl_->post(); }
 void Table::cancel() { impl_->cancel(); }
 void Table::remove() { impl_->remove(); }
 
+void Table::removeWhere(const RowPredicate& matches) {
+    Impl& d = *impl_;
+    d.checkBrowseMode();
+    std::vector<std::int32_t> picked;
+    for (const std::int32_t code : codesInOrder())
+        if (matches(StoredRow(*this, code))) picked.push_back(code);
+    // A rule may already have removed a picked row with an earlier one.
+    for (const std::int32_t code : picked)
+        if (const RowId row = d.findRow(kCodeField, code); row != kNoRow) d.removeRow(row);
+}
+
 // Like the data sets the views were built for, every navigation call raises after-scroll,
 // also when it stays on the row it stood on or finds no row at all.
 void Table::first() {
@@ -273,6 +285,31 @@ std::vector<std::optional<FieldValue>> Table::valuesAtPosition(
     const std::byte* record = d.store.record(d.rowOrder.at(position - 1));
     for (std::size_t i = 0; i < fields.size(); ++i) values[i] = d.readValue(record, fields[i]);
     return values;
+}
+
+std::vector<std::int32_t> Table::codesInOrder() const {
+    const Impl& d = *impl_;
+    const RowSequence& order = d.sorted ? d.sortOrder : d.rowOrder;
+    std::vector<std::int32_t> codes;
+    codes.reserve(static_cast<std::size_t>(order.size()));
+    for (const RowId row : order.rows())
+        codes.push_back(d.layout.getInt(d.store.record(row), kCodeField));
+    return codes;
+}
+
+std::optional<FieldValue> Table::valueOfCode(std::int32_t code, FieldIndex field) const {
+    const Impl& d = *impl_;
+    d.checkField(field);
+    const RowId row = d.findRow(kCodeField, code);
+    return row == kNoRow ? std::nullopt : d.readValue(d.store.record(row), field);
+}
+
+void Table::setIntOfCode(std::int32_t code, FieldIndex field, std::int32_t value) {
+    Impl& d = *impl_;
+    const RowId row = d.findRow(kCodeField, code);
+    if (row == kNoRow)
+        throw TableError("table " + d.name + ": no row with Code " + std::to_string(code));
+    d.setIntInPlace(row, field, value);
 }
 
 std::int32_t Table::codeHighWaterMark() const { return impl_->codeMark; }

@@ -25,8 +25,12 @@ namespace zalvon::channeldb {
 
 using FieldIndex = int;
 
+// `Code`, the automatic key of a table that has one, is its first field.
+inline constexpr FieldIndex kCodeField = 0;
+
 class ChangeJournal;
 class DataSource;
+class StoredRow;
 
 // Every error of the table facility, carrying the exact text the user sees,
 // e.g. "Duplicate index value. Operation aborted.".
@@ -98,6 +102,9 @@ public:
     virtual void setText(FieldIndex field, std::string_view value) = 0;
 };
 
+// Picks the stored rows a bulk command acts on (a bulk delete), whatever any view shows.
+using RowPredicate = std::function<bool(const StoredRow&)>;
+
 class Table {
 public:
     enum class State { Browse, Insert, Edit };
@@ -149,6 +156,9 @@ public:
     // The facility's Delete. While inserting it drops the new row; an unposted edit is
     // dropped with the row it belongs to.
     void remove();
+    // Removes every stored row `matches` picks, hidden rows included, each with the
+    // before-delete rule reading it as the current row; the filter and the search stay.
+    void removeWhere(const RowPredicate& matches);
 
     // Navigation over the rows the filter lets through, in the current order. Each call
     // posts a pending row first and raises after-scroll, as a data set's navigation does.
@@ -169,6 +179,14 @@ public:
     // once, not once a field. All nullopt outside the table.
     std::vector<std::optional<FieldValue>> valuesAtPosition(
         int position, const std::vector<FieldIndex>& fields) const;
+    // Every stored row of a table with an automatic key, hidden rows included, without moving
+    // the current row or touching the filter, the search or the views: the codes in the
+    // table's order (the sort order while sorted), a field's value by `Code` (nullopt for no
+    // such row or a never-set value), and an integer set in place as an edit posted without
+    // the rules, which the journal records as any edit. TableError when no row has `code`.
+    std::vector<std::int32_t> codesInOrder() const;
+    std::optional<FieldValue> valueOfCode(std::int32_t code, FieldIndex field) const;
+    void setIntOfCode(std::int32_t code, FieldIndex field, std::int32_t value);
     // The largest `Code` posted since the table was opened; -1 for none. Append draws one more.
     std::int32_t codeHighWaterMark() const;
     // The bytes one stored row takes.
@@ -196,8 +214,8 @@ public:
     void setFilterText(std::string_view text);
     const std::string& filterText() const;
     // Hides the rows the filter lets through that do not match `search` (a table with a
-    // filter switch); setting the filter text again ends the search, so that every
-    // composition of a filter, a bulk delete and the writers see their rows whole.
+    // filter switch); setting the filter text again ends the search, so that a filter
+    // composed anew shows its rows whole.
     void setSearch(RowSearch search);
     const std::string& searchText() const;
     bool searchHides() const;  // a search with a text or a list of codes is laid

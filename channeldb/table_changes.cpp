@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "channeldb/at_scope_end.h"
+#include "channeldb/field_value.h"
 #include "channeldb/table_impl.h"
 
 namespace zalvon::channeldb {
@@ -26,13 +28,14 @@ void Table::Impl::append() {
 
 void Table::Impl::edit() {
     if (state != State::Browse) return;
-    if (visible.size() == 0 || current == kNoRow) {
+    const RowId row = ruleRow();
+    if (row == kNoRow || (visible.size() == 0 && deleting == kNoRow)) {
         append();
         return;
     }
-    const std::byte* record = store.record(current);
+    const std::byte* record = store.record(row);
     pending.assign(record, record + store.recordSize());
-    editRow = current;
+    editRow = row;
     state = State::Edit;
 }
 
@@ -56,6 +59,19 @@ void Table::Impl::post() {
         storeNewRow();
     else
         storeEditedRow();
+}
+
+void Table::Impl::setIntInPlace(RowId row, FieldIndex field, std::int32_t value) {
+    checkWritable(field);
+    checkBrowseMode();
+    const std::byte* record = store.record(row);
+    if (!layout.isNull(record, field) && valueEquals(readValue(record, field), value)) return;
+    JournalStep step(journalForOwnStep(journal), "Edit");
+    pending.assign(record, record + store.recordSize());
+    writeValue(pending.data(), field, value);
+    editRow = row;
+    state = State::Edit;
+    storeEditedRow();
 }
 
 void Table::Impl::noteCode(RowId row) {
@@ -155,10 +171,18 @@ void Table::Impl::remove() {
     }
     cancel();
     if (visible.size() == 0 || current == kNoRow) throw TableError(std::string(kEmptyDatasetError));
+    removeRow(current);
+}
+
+void Table::Impl::removeRow(RowId row) {
     JournalStep step(journalForOwnStep(journal), "Delete");
-    const RowId row = current;
     const std::uint32_t generation = store.generation(row);
-    if (self.onBeforeDelete) self.onBeforeDelete(self);
+    const bool currentBefore = current == row;
+    if (self.onBeforeDelete) {
+        AtScopeEnd ruleDone([this, outer = deleting] { deleting = outer; });
+        deleting = row;
+        self.onBeforeDelete(self);
+    }
     checkBrowseMode();
     if (!store.alive(row) || store.generation(row) != generation) return;  // the rule removed it
     const int index = visible.indexOf(row);
@@ -173,7 +197,7 @@ void Table::Impl::remove() {
     store.release(row);
     if (wasCurrent) followRemoved(index);
     if (wasShown) notifyRemoved(index);
-    scrolled();
+    if (currentBefore || wasCurrent) scrolled();
 }
 
 // Closing and reopening: the rows, the sort and the key's mark go; the filter text stays.

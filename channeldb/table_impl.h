@@ -29,7 +29,6 @@ inline ChangeJournal* journalForOwnStep(ChangeJournal* journal) {
 }
 
 inline constexpr RowId kNoRow = RowSequence::kNone;
-inline constexpr FieldIndex kCodeField = 0;
 
 struct Table::Impl : JournalTarget {
     struct LookupBinding {
@@ -74,6 +73,7 @@ struct Table::Impl : JournalTarget {
     RowId editRow = kNoRow;
     RowId currentBeforeInsert = kNoRow;
     RowId current = kNoRow;
+    RowId deleting = kNoRow;  // while its before-delete rule runs
     bool eof = true;
     bool bof = true;
 
@@ -93,8 +93,12 @@ struct Table::Impl : JournalTarget {
     FieldIndex fieldIndex(std::string_view fieldName) const;
     const std::byte* currentRecord() const {
         if (state != State::Browse) return pending.data();
-        return current == kNoRow ? nullptr : store.record(current);
+        const RowId row = ruleRow();
+        return row == kNoRow ? nullptr : store.record(row);
     }
+    // The row the rules read as the current one: the row being deleted while its
+    // before-delete rule runs, else the current row.
+    RowId ruleRow() const { return deleting != kNoRow ? deleting : current; }
     std::optional<FieldValue> readValue(const std::byte* record, FieldIndex field) const;
     void writeValue(std::byte* record, FieldIndex field, const FieldValue& value) const;
     RowId findRow(FieldIndex field, std::int32_t key) const;
@@ -186,8 +190,12 @@ struct Table::Impl : JournalTarget {
         return pending.data();
     }
     void post();
+    // Sets `field` of the stored `row` to `value` as a posted edit that runs no rule.
+    void setIntInPlace(RowId row, FieldIndex field, std::int32_t value);
     void cancel();
     void remove();
+    // Removes the stored `row` after its before-delete rule, which may remove it itself.
+    void removeRow(RowId row);
     void empty();
 
 private:

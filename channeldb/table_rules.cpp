@@ -35,8 +35,8 @@ void showCurrentNumber(DatabaseObserver* observer, NumberBox box, const Table& t
 }
 
 // Every data table starts with the fields `Code` and `N`.
-constexpr FieldIndex kCodeField = SatField::Code;
 constexpr FieldIndex kNumberField = SatField::N;
+static_assert(SatField::Code == kCodeField);
 static_assert(LnbField::Code == kCodeField && LnbField::N == kNumberField);
 static_assert(TpField::Code == kCodeField && TpField::N == kNumberField);
 static_assert(SvcField::Code == kCodeField && SvcField::N == kNumberField);
@@ -120,10 +120,7 @@ void TDM_7xx::ServiceTableAfterInsert(Table& table) {
 }
 
 void TDM_7xx::ServiceTableBeforeDelete(Table& table) {
-    // The favourites view is left filtered to this service until it composes its filter again.
-    FavTable.setFilterText("Service_Code = " + std::to_string(table.asInt(SvcField::Code)));
-    FavTable.first();
-    while (!FavTable.eof()) FavTable.remove();
+    FavTable.removeWhere(FieldEquals(FavField::Service_Code, table.asInt(SvcField::Code)));
 }
 
 void TDM_7xx::ServiceTableCalcFields(CalcRow& row) {
@@ -148,27 +145,13 @@ void TDM_7xx::FavTableBeforeDelete(Table& table) {
     const std::int32_t service = table.asInt(FavField::Service_Code);
     // The favourite's own group; the current group row may be another.
     const std::uint32_t mask = groupBit(table.asInt(FavField::GroupFav_Code));
-    if (ServiceTable.locate(SvcField::Code, service)) return clearFavouriteBits(mask);
-    // The service view may still be filtered to another satellite by a bulk delete: the
-    // membership goes all the same, or it would come back with the next load.
-    const std::string filter = ServiceTable.filterText();
-    if (filter.empty()) return;
-    const bool hadCurrent = ServiceTable.hasCurrentRow();
-    const std::int32_t current = hadCurrent ? ServiceTable.asInt(SvcField::Code) : -1;
-    ServiceTable.disableControls();
-    ServiceTable.setFilterText("");
-    if (ServiceTable.locate(SvcField::Code, service)) clearFavouriteBits(mask);
-    ServiceTable.setFilterText(filter);
-    if (hadCurrent) ServiceTable.locate(SvcField::Code, current);
-    ServiceTable.enableControls();
-}
-
-void TDM_7xx::clearFavouriteBits(std::uint32_t mask) {
-    const auto favourites = static_cast<std::uint32_t>(ServiceTable.asInt(SvcField::FavIdx));
-    ServiceTable.edit();
-    ServiceTable.setInt(SvcField::FavIdx,
-                        static_cast<std::int32_t>(favourites & ~mask & kFavouriteBitsKept));
-    ServiceTable.post();
+    // Whatever the service view shows: a membership left in the mask would come back with the
+    // next load.
+    if (ServiceTable.positionOfCode(service) < 0) return;
+    const StoredRow member(ServiceTable, service);
+    const auto favourites = static_cast<std::uint32_t>(member.asInt(SvcField::FavIdx));
+    ServiceTable.setIntOfCode(service, SvcField::FavIdx,
+                              static_cast<std::int32_t>(favourites & ~mask & kFavouriteBitsKept));
 }
 
 }  // namespace zalvon::channeldb

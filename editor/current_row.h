@@ -7,8 +7,7 @@
 
 namespace zalvon::editor {
 
-// `Code`, the automatic key, is the first field of every data table.
-inline constexpr channeldb::FieldIndex kCodeField = 0;
+using channeldb::kCodeField;
 
 inline std::int32_t CurrentCode(const channeldb::Table& table) { return table.asInt(kCodeField); }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "channeldb/at_scope_end.h"
 #include "channeldb/change_journal.h"
 #include "editor/action_messages.h"
 #include "editor/current_row.h"
@@ -25,6 +26,7 @@
 namespace zalvon::editor {
 namespace {
 
+using channeldb::AtScopeEnd;
 using channeldb::FieldIndex;
 using channeldb::FieldValue;
 using channeldb::Table;
@@ -167,26 +169,9 @@ void Document::changed() {
     if (parts_->onChange) parts_->onChange();
 }
 
-namespace {
-
-// Tells the document's listener of a change however the work ends.
-template <typename Announce>
-class Announced {
-public:
-    explicit Announced(Announce announce) : announce_(std::move(announce)) {}
-    ~Announced() { announce_(); }
-    Announced(const Announced&) = delete;
-    Announced& operator=(const Announced&) = delete;
-
-private:
-    Announce announce_;
-};
-
-}  // namespace
-
 template <typename Command>
 void Document::step(std::string_view name, Command&& command) {
-    Announced announce([this] { changed(); });
+    AtScopeEnd announce([this] { changed(); });
     const std::uint64_t before = parts_->journal.stateId();
     {
         channeldb::JournalStep step(parts_->journal, name);
@@ -222,16 +207,17 @@ void Document::selectionStep(std::string_view single, std::string_view many, Tab
 settingsfile::LoadResult Document::open(const std::string& path) {
     Parts& p = *parts_;
     // Whatever the load leaves is the state the history starts from, also after an error.
-    Announced announce([&] {
+    AtScopeEnd announce([&] {
         p.journal.clear();
         p.savedState = p.journal.stateId();
         changed();
     });
-    Announced searchAgain([&] { p.filters.search().apply(); });
+    AtScopeEnd searchAgain([&] { p.filters.search().apply(); });
     channeldb::JournalPause paused(p.journal);
     p.selection.collapseAll();
-    p.db.ClearAllFilters();
+    // Detached first: the grids redraw once the file is in.
     ViewsDetached detached(p.db);
+    p.db.ClearAllFilters();
     p.db.EmptyAllTables();
     p.rir.Reset();
     // The tables no longer hold the previous file: a save under its name would empty it. The
@@ -261,12 +247,8 @@ bool Document::backUpBeforeReplacing(const std::string& path) {
 
 bool Document::writeTo(const std::string& path) {
     Parts& p = *parts_;
-    // The writers walk every row; the search box's search comes back over the unfiltered views.
-    Announced searchAgain([&] { p.filters.search().apply(); });
-    CurrentRowsKept kept(p.db);
     // The writers' renumbering of N and NameIndex is no step of its own.
     channeldb::JournalPause paused(p.journal);
-    p.db.ClearAllFilters();
     ViewsDetached detached(p.db);
     const bool backedUp = backUpBeforeReplacing(path);
     p.rir.Reset();
@@ -282,14 +264,14 @@ bool Document::writeTo(const std::string& path) {
 }
 
 bool Document::save() {
-    Announced announce([this] { changed(); });
+    AtScopeEnd announce([this] { changed(); });
     const bool written = writeTo(fileName());
     if (written) parts_->savedState = parts_->journal.stateId();
     return written;
 }
 
 bool Document::saveAs(const std::string& path) {
-    Announced announce([this] { changed(); });
+    AtScopeEnd announce([this] { changed(); });
     const bool written = writeTo(path);
     if (written) {
         parts_->rir.FileName = path;
@@ -325,7 +307,6 @@ void Document::importTransponders(const exchange::ImportPlan& plan) {
     bulkStep("Import transponders", [&] {
         parts_->db.ClearAllFilters();
         ApplyImportPlan(parts_->db, plan);
-        parts_->db.ClearAllFilters();
     });
     recomposeFilters();
 }
@@ -448,7 +429,7 @@ void Document::refuseUnstorableInSelection(Table& table, FieldIndex field,
     if (codes.size() <= 1)
         return refuseUnstorable(table, table.currentVisibleIndex(), field, value);
     const std::int32_t current = CurrentCode(table);
-    Announced backToCurrent([&] { table.locate(kCodeField, current); });
+    AtScopeEnd backToCurrent([&] { table.locate(kCodeField, current); });
     for (const std::int32_t code : codes)
         if (table.locate(kCodeField, code))
             refuseUnstorable(table, table.currentVisibleIndex(), field, value);
@@ -492,7 +473,7 @@ std::string Document::redoName() const { return parts_->journal.redoName(); }
 
 void Document::undo() {
     if (!canUndo()) return;
-    Announced announce([this] { changed(); });
+    AtScopeEnd announce([this] { changed(); });
     parts_->lastAction = UndoneMessage(undoName());
     parts_->selection.collapseAll();
     parts_->journal.undo();
@@ -501,7 +482,7 @@ void Document::undo() {
 
 void Document::redo() {
     if (!canRedo()) return;
-    Announced announce([this] { changed(); });
+    AtScopeEnd announce([this] { changed(); });
     parts_->lastAction = RedoneMessage(redoName());
     parts_->selection.collapseAll();
     parts_->journal.redo();

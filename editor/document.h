@@ -82,7 +82,8 @@ public:
     settingsfile::LoadResult open(const std::string& path);
     // Writes the tables to fileName(), to `path` (which then becomes the file name), or to a
     // copy elsewhere that leaves the name and the modified state alone (a removable drive).
-    // Every view is unfiltered afterwards. The first save over an existing file in the
+    // The writers read every stored row and leave each view's filter, search and current row as
+    // they were. The first save over an existing file in the
     // document's life first copies that file to `<path>.bak`. False when the working buffer
     // could not be had and nothing was written; errors throw and leave the file as it was.
     bool save();

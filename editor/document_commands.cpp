@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editor/view_filters.h"
+
 namespace zalvon::editor {
 namespace {
 
@@ -65,17 +67,23 @@ std::vector<std::string> RemovableDriveCaptions(const std::vector<DriveRoot>& ro
 DocumentCommands::DocumentCommands(Document& document, WindowPort& window)
     : document_(document), window_(window) {}
 
-void DocumentCommands::OpenSettingsFile(const std::string& path) {
-    window_.setActivePage(ServicePage::TV);
+void DocumentCommands::showWholeTvPage() {
     window_.setFilterChecked(false);
+    window_.setActivePage(ServicePage::TV);
+    document_.filters().showWholePage();
+}
+
+void DocumentCommands::OpenSettingsFile(const std::string& path) {
     settingsfile::LoadResult result;
     try {
         result = document_.open(path);
     } catch (...) {
         // The tables no longer hold the previous file, and the caption must not say they do.
         window_.setCaption(captionWith(document_.fileName()));
+        showWholeTvPage();
         throw;
     }
+    showWholeTvPage();
     damagedFile_ = result.lostListData() ? path : std::string();
     if (!result.accepted())
         window_.showMessage(refusalMessage(path, result));
@@ -101,16 +109,14 @@ void DocumentCommands::openPath(const std::string& path) {
 bool DocumentCommands::save() {
     // Changes made before any file was opened have no name to go to yet.
     if (document_.fileName().empty()) return saveAs();
-    window_.setFilterChecked(false);
-    window_.setActivePage(ServicePage::TV);
+    showWholeTvPage();
     return document_.save();
 }
 
 bool DocumentCommands::saveAs() {
     const auto path = window_.askSavePath();
     if (!path || keepsDamagedFile(*path)) return false;
-    window_.setFilterChecked(false);
-    window_.setActivePage(ServicePage::TV);
+    showWholeTvPage();
     const bool written = document_.saveAs(*path);
     // Without its working buffer the save writes nothing and says nothing.
     if (written) window_.setCaption(captionWith(*path));
@@ -130,8 +136,7 @@ std::vector<std::string> DocumentCommands::driveCaptions() {
 
 void DocumentCommands::saveToDrive(const std::string& caption) {
     const std::string target = caption + DatedFileName(window_.today());
-    window_.setFilterChecked(false);
-    window_.setActivePage(ServicePage::TV);
+    showWholeTvPage();
     // Only a file that was written is announced.
     if (document_.saveCopy(target)) window_.showMessage("File is saved in " + target);
 }

@@ -49,6 +49,8 @@ public:
     void showHistory();
 
 private:
+    // Open and Save leave "Фильтр" unchecked and the TV page current, listing its services.
+    void showWholeTvPage();
     // Whether `path` names the file whose load skipped lists, and the user does not want it
     // replaced by what could be read of it.
     bool keepsDamagedFile(const std::string& path);

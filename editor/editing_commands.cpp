@@ -9,6 +9,9 @@
 namespace zalvon::editor {
 namespace {
 
+namespace SvcField = channeldb::SvcField;
+namespace TpField = channeldb::TpField;
+
 // ChMode codes.
 constexpr std::int32_t kRadio = 0;
 constexpr std::int32_t kTv = 1;
@@ -49,43 +52,35 @@ void EditingCommands::deleteChannel() { db_.ServiceTable.remove(); }
 void EditingCommands::deleteTransponder() {
     if (db_.TrTable.isEmpty()) return;
     ViewsDetached detached(db_);
-    db_.DeleteServicesWhere("TpIdx=" + CurrentCodeText(db_.TrTable));
+    db_.DeleteServicesWhere(channeldb::FieldEquals(SvcField::TpIdx, CurrentCode(db_.TrTable)));
     db_.TrTable.remove();
-    if (view_.filterChecked()) {
-        filters_.ApplyTransponderFilter();
-    } else {
-        filters_.applyTabFilter();
-    }
+    // The services of the transponder now current.
+    if (view_.filterChecked()) filters_.ApplyTransponderFilter();
 }
 
 void EditingCommands::deleteSatellite() {
     if (db_.SatelliteTable.isEmpty()) return;
     ViewsDetached detached(db_);
-    const std::string satellite = CurrentCodeText(db_.SatelliteTable);
-    db_.DeleteTranspondersWhere("SatIdx=" + satellite);
-    db_.DeleteServicesWhere("SatIdx=" + satellite);
+    const std::int32_t satellite = CurrentCode(db_.SatelliteTable);
+    db_.DeleteTranspondersWhere(channeldb::FieldEquals(TpField::SatIdx, satellite));
+    db_.DeleteServicesWhere(channeldb::FieldEquals(SvcField::SatIdx, satellite));
     db_.SatelliteTable.remove();
-    if (view_.filterChecked()) {
-        filters_.ApplySatelliteFilter();
-    } else {
-        db_.TrTable.setFilterText("");
-        filters_.applyTabFilter();
-    }
+    // The transponders and services of the satellite now current.
+    if (view_.filterChecked()) filters_.ApplySatelliteFilter();
 }
 
 void EditingCommands::deleteChannelsOfSatellite() {
-    deleteChannelsOf(db_.SatelliteTable, "SatIdx=");
+    deleteChannelsOf(db_.SatelliteTable, SvcField::SatIdx);
 }
 
-void EditingCommands::deleteChannelsOfTransponder() { deleteChannelsOf(db_.TrTable, "TpIdx="); }
+void EditingCommands::deleteChannelsOfTransponder() {
+    deleteChannelsOf(db_.TrTable, SvcField::TpIdx);
+}
 
-void EditingCommands::deleteChannelsOf(channeldb::Table& owner, std::string_view linkPrefix) {
+void EditingCommands::deleteChannelsOf(const channeldb::Table& owner, channeldb::FieldIndex link) {
     if (owner.isEmpty()) return;
     ViewsDetached detached(db_);
-    db_.DeleteServicesWhere(std::string(linkPrefix) + CurrentCodeText(owner));
-    // With "Фильтр" checked the list keeps the delete's own filter, now showing nothing,
-    // just as the satellite or transponder filter would.
-    if (!view_.filterChecked()) filters_.applyTabFilter();
+    db_.DeleteServicesWhere(channeldb::FieldEquals(link, CurrentCode(owner)));
 }
 
 }  // namespace zalvon::editor

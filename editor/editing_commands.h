@@ -31,7 +31,8 @@ public:
     void deleteChannelsOfTransponder();  // "Удалить каналы" of the transponder menu
 
 private:
-    void deleteChannelsOf(channeldb::Table& owner, std::string_view linkPrefix);
+    // The services whose `link` holds the current row of `owner`.
+    void deleteChannelsOf(const channeldb::Table& owner, channeldb::FieldIndex link);
 
     channeldb::TDM_7xx& db_;
     const ViewState& view_;

@@ -22,36 +22,12 @@ std::uint32_t favouriteMask(const channeldb::Table& services) {
     return static_cast<std::uint32_t>(services.asInt(channeldb::SvcField::FavIdx));
 }
 
-// Lets every row of a table through for the scope, so that rows its filter hides can be
-// located; then sets the filter again and keeps the row that was current at the end.
-class FilterLifted {
-public:
-    explicit FilterLifted(channeldb::Table& table) : table_(table), text_(table.filterText()) {
-        table_.disableControls();
-        if (!text_.empty()) table_.setFilterText("");
-    }
-    ~FilterLifted() {
-        if (!text_.empty()) {
-            const std::int32_t current = CurrentCode(table_);
-            table_.setFilterText(text_);
-            table_.locate(kCodeField, current);
-        }
-        table_.enableControls();
-    }
-    FilterLifted(const FilterLifted&) = delete;
-    FilterLifted& operator=(const FilterLifted&) = delete;
-
-private:
-    channeldb::Table& table_;
-    std::string text_;
-};
-
-// Takes row `moved` out of the row order and puts it back directly before or after `anchor`.
+// Takes row `moved` out of the row order and puts it back directly before or after `anchor`,
+// whatever the table's view shows.
 void moveNextTo(channeldb::Table& table, std::int32_t moved, std::int32_t anchor, bool after) {
-    if (moved == anchor || !table.locate(kCodeField, anchor)) return;
-    const int anchorPosition = table.recNo();
-    if (!table.locate(kCodeField, moved)) return;
-    const int movedPosition = table.recNo();
+    const int anchorPosition = table.positionOfCode(anchor);
+    const int movedPosition = table.positionOfCode(moved);
+    if (moved == anchor || anchorPosition < 0 || movedPosition < 0) return;
     const bool fromAbove = movedPosition < anchorPosition;
     const int target = after ? (fromAbove ? anchorPosition : anchorPosition + 1)
                              : (fromAbove ? anchorPosition - 1 : anchorPosition);
@@ -120,12 +96,8 @@ void FavouritesCommands::moveCurrentFavourite(Side side) {
     const std::int32_t neighbourService = favourites.asInt(Service_Code);
 
     const bool after = side == Side::After;
-    {
-        // A service list still filtered by a bulk delete must not keep the move from the
-        // services: the file orders a group's members by them.
-        FilterLifted allServices(db_.ServiceTable);
-        moveNextTo(db_.ServiceTable, service, neighbourService, after);
-    }
+    // The file orders a group's members by their services, whatever the service list shows.
+    moveNextTo(db_.ServiceTable, service, neighbourService, after);
     db_.ServiceTable.refresh();
     moveNextTo(favourites, favourite, neighbour, after);
     favourites.refresh();

@@ -92,8 +92,6 @@ public:
             for (const RowDifference* d : services) deleteRow(db_.ServiceTable, d->codeA);
             for (const RowDifference* d : transponders) deleteTransponder(d->codeA);
             for (const RowDifference* d : satellites) deleteSatellite(d->codeA);
-            // A service's delete leaves the favourites filtered to it.
-            db_.FavTable.setFilterText("");
         }
         return counts_;
     }

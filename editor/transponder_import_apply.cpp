@@ -39,7 +39,8 @@ void ApplyImportPlan(channeldb::TDM_7xx& db, const exchange::ImportPlan& plan) {
         transponders.post();
     }
     for (const exchange::Deletion& deletion : plan.deletions) {
-        db.DeleteServicesWhere("TpIdx=" + std::to_string(deletion.transponderCode));
+        db.DeleteServicesWhere(
+            channeldb::FieldEquals(channeldb::SvcField::TpIdx, deletion.transponderCode));
         if (transponders.locate(kCodeField, deletion.transponderCode)) transponders.remove();
     }
 }

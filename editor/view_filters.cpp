@@ -1,6 +1,7 @@
 #include "editor/view_filters.h"
 
 #include "editor/current_row.h"
+#include "editor/current_rows_kept.h"
 #include "editor/view_brackets.h"
 
 namespace zalvon::editor {
@@ -25,6 +26,16 @@ void ViewFilters::applyTabFilter() {
             break;
     }
     search_.apply();
+}
+
+void ViewFilters::showWholePage() {
+    // The grids redraw once, when the composition is done.
+    NotificationsStopped quietTransponders(db_.TrTable);
+    NotificationsStopped quietServices(db_.ServiceTable);
+    NotificationsStopped quietFavourites(db_.FavTable);
+    CurrentRowsKept kept(db_);
+    db_.ClearAllFilters();
+    applyTabFilter();
 }
 
 void ViewFilters::applyFilterCheck() {

@@ -21,6 +21,9 @@ public:
 
     // The tab-change rule: the service type of the page, or the favourites view.
     void applyTabFilter();
+    // The views as Open and Save leave them with "Фильтр" unchecked: no satellite restriction
+    // and the services of the active page; each table keeps its current row where it is shown.
+    void showWholePage();
     // "Фильтр" has just toggled its check mark: restrict to the satellite, or lift every filter.
     void applyFilterCheck();
     void ApplySatelliteFilter();

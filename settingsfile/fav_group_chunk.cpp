@@ -44,11 +44,10 @@ bool ReadFavGroups(CRir& rir, const ChunkView& chunk) {
 }
 
 std::size_t WriteFavGroups(CRir& rir, std::span<std::uint8_t> body) {
-    channeldb::Table& groups = rir.db().GroupFavTable;
-    ForEachRow(groups, [&] {
-        const std::int32_t code = groups.asInt(channeldb::GroupField::Code);
+    ForEachStoredRow(rir.db().GroupFavTable, [&](const channeldb::StoredRow& group) {
+        const std::int32_t code = group.code();
         if (code < 0 || static_cast<std::size_t>(code) >= kFavGroups) return;  // no slot
-        std::string name = EncodeText(groups.asText(channeldb::GroupField::Name));
+        std::string name = EncodeText(group.asText(channeldb::GroupField::Name));
         name.resize(std::min(name.size(), kSlotSize - 1));
         // Only the name and its terminator are overwritten; the slot's tail is kept.
         const auto slot = Slot(rir, static_cast<std::size_t>(code));

@@ -26,11 +26,10 @@ bool ReadLnbs(CRir& rir, const ChunkView& chunk) {
 }
 
 std::size_t WriteLnbs(CRir& rir, std::span<std::uint8_t> body) {
-    channeldb::Table& lnbs = rir.db().LnbTable;
     ByteWriter out(body);
     std::size_t k = 0;
-    ForEachRow(lnbs, [&] {
-        WriteRecordFields(out, kLnbRecord, RecordStart(k, kLnbRecord.size), FromCurrentRow(lnbs));
+    ForEachStoredRow(rir.db().LnbTable, [&](const channeldb::StoredRow& lnb) {
+        WriteRecordFields(out, kLnbRecord, RecordStart(k, kLnbRecord.size), FromRow(lnb));
         ++k;
     });
     return WriteRecordFraming(out, k, kLnbRecord.size);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "channeldb/table.h"
+#include "channeldb/stored_row.h"
 
 namespace zalvon::settingsfile {
 
@@ -15,6 +15,6 @@ namespace zalvon::settingsfile {
 std::int32_t AddPoolEntry(std::vector<std::string>& pool, std::string text);
 
 // A service's entry: the `CodePage` byte first when there is one, then `Name`.
-std::string ServicePoolEntry(const channeldb::Table& services);
+std::string ServicePoolEntry(const channeldb::StoredRow& service);
 
 }  // namespace zalvon::settingsfile

@@ -105,14 +105,14 @@ std::int32_t AddPoolEntry(std::vector<std::string>& pool, std::string text) {
     return static_cast<std::int32_t>(pool.size() - 1);
 }
 
-std::string ServicePoolEntry(const channeldb::Table& services) {
+std::string ServicePoolEntry(const channeldb::StoredRow& service) {
     using namespace channeldb::SvcField;
-    const std::int32_t codePage = services.asInt(CodePage);
+    const std::int32_t codePage = service.asInt(CodePage);
     std::string entry;
     if (codePage > 0 && codePage <= 0xFF) entry.push_back(static_cast<char>(codePage));
     // A 32-character name after a code page makes a 33-byte entry; it is kept whole, although
     // a reader takes only its first 31 characters back.
-    entry += services.asText(Name);
+    entry += service.asText(Name);
     return entry;
 }
 

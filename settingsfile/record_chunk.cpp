@@ -57,20 +57,20 @@ void ReadRecordFields(channeldb::Table& table, const RecordLayout& layout, const
     }
 }
 
-std::uint32_t TableFieldValue(const channeldb::Table& table, const RecordField& field) {
-    if (field.coding == FieldCoding::Boolean) return table.asBool(field.field) ? 1 : 0;
-    return static_cast<std::uint32_t>(table.asInt(field.field));
+std::uint32_t StoredFieldValue(const channeldb::StoredRow& row, const RecordField& field) {
+    if (field.coding == FieldCoding::Boolean) return row.asBool(field.field) ? 1 : 0;
+    return static_cast<std::uint32_t>(row.asInt(field.field));
 }
 
-FieldValueSource FromCurrentRow(const channeldb::Table& table) {
-    return [&table](const RecordField& field) { return TableFieldValue(table, field); };
+FieldValueSource FromRow(const channeldb::StoredRow& row) {
+    return [&row](const RecordField& field) { return StoredFieldValue(row, field); };
 }
 
-FieldValueSource FromCurrentRowLinked(const channeldb::Table& table, channeldb::FieldIndex link,
-                                      const IndexMap& writtenIndex) {
-    return [&table, link, &writtenIndex](const RecordField& field) {
-        return field.field == link ? writtenIndex.at(table.asInt(link))
-                                   : TableFieldValue(table, field);
+FieldValueSource FromRowLinked(const channeldb::StoredRow& row, channeldb::FieldIndex link,
+                               const IndexMap& writtenIndex) {
+    return [&row, link, &writtenIndex](const RecordField& field) {
+        return field.field == link ? writtenIndex.at(row.asInt(link))
+                                   : StoredFieldValue(row, field);
     };
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/stored_row.h"
 #include "channeldb/table.h"
 #include "settingsfile/byte_cursor.h"
 #include "settingsfile/record_layouts.h"
@@ -49,16 +50,16 @@ std::uint32_t ReadFieldValue(const ByteReader& body, std::size_t recordStart,
 void ReadRecordFields(channeldb::Table& table, const RecordLayout& layout, const ByteReader& body,
                       std::size_t recordStart);
 
-// Gives the value to write for a field; the default reads the table's current row.
+// Gives the value to write for a field; the default reads a stored row.
 using FieldValueSource = std::function<std::uint32_t(const RecordField&)>;
 
-// The current row's value of a field as the record holds it (Booleans as 1 or 0).
-std::uint32_t TableFieldValue(const channeldb::Table& table, const RecordField& field);
-FieldValueSource FromCurrentRow(const channeldb::Table& table);
+// A stored row's value of a field as the record holds it (Booleans as 1 or 0).
+std::uint32_t StoredFieldValue(const channeldb::StoredRow& row, const RecordField& field);
+FieldValueSource FromRow(const channeldb::StoredRow& row);
 // The same, except that the `link` field (a satellite or transponder `Code`) is written as
 // the record index its row was written under, from `writtenIndex`.
-FieldValueSource FromCurrentRowLinked(const channeldb::Table& table, channeldb::FieldIndex link,
-                                      const IndexMap& writtenIndex);
+FieldValueSource FromRowLinked(const channeldb::StoredRow& row, channeldb::FieldIndex link,
+                               const IndexMap& writtenIndex);
 
 // Writes the whole record: every layout field cut to its bits, every other byte zero.
 void WriteRecordFields(ByteWriter& out, const RecordLayout& layout, std::size_t recordStart,
@@ -75,23 +76,12 @@ void ForEachRow(channeldb::Table& table, Visit visit) {
     }
 }
 
-// `Code` is the first field of every data table.
-inline constexpr channeldb::FieldIndex kCodeField = 0;
-static_assert(channeldb::SatField::Code == kCodeField && channeldb::LnbField::Code == kCodeField &&
-              channeldb::TpField::Code == kCodeField && channeldb::SvcField::Code == kCodeField &&
-              channeldb::GroupField::Code == kCodeField);
-
-// Like ForEachRow, for writers that change fields: the order is taken when the walk begins
-// and each row is found again by its `Code`, so a table sorted by a field the writer changes
-// (`N`) is still written in the order it showed, each row once. A row left in edit is posted.
+// Visits every stored row, hidden ones included, in the table's order (the sort order while
+// sorted), leaving the current row, the filter and the search alone. The order is taken when
+// the walk begins, so a writer may renumber the field the table is sorted by (`N`).
 template <typename Visit>
-void ForEachRowAsShown(channeldb::Table& table, Visit visit) {
-    std::vector<std::int32_t> codes;
-    codes.reserve(static_cast<std::size_t>(table.recordCount()));
-    ForEachRow(table, [&] { codes.push_back(table.asInt(kCodeField)); });
-    for (const std::int32_t code : codes)
-        if (table.locate(kCodeField, code)) visit();
-    if (table.state() != channeldb::Table::State::Browse) table.post();
+void ForEachStoredRow(const channeldb::Table& table, Visit visit) {
+    for (const std::int32_t code : table.codesInOrder()) visit(channeldb::StoredRow(table, code));
 }
 
 }  // namespace zalvon::settingsfile

@@ -54,19 +54,18 @@ std::size_t WriteSatellites(CRir& rir, std::span<std::uint8_t> body) {
     channeldb::Table& satellites = rir.db().SatelliteTable;
     ByteWriter out(body);
     std::size_t k = 0;
-    ForEachRowAsShown(satellites, [&] {
+    ForEachStoredRow(satellites, [&](const channeldb::StoredRow& satellite) {
         const std::size_t start = RecordStart(k, kSatelliteRecord.size);
-        rir.stores.SatIndexMap.set(satellites.asInt(Code), static_cast<std::uint32_t>(k));
-        satellites.edit();
-        satellites.setInt(N, static_cast<std::int32_t>(k + 1));
-        WriteRecordFields(out, kSatelliteRecord, start, FromCurrentRow(satellites));
-        std::string name = EncodeText(satellites.asText(Name));
+        rir.stores.SatIndexMap.set(satellite.code(), static_cast<std::uint32_t>(k));
+        satellites.setIntOfCode(satellite.code(), N, static_cast<std::int32_t>(k + 1));
+        WriteRecordFields(out, kSatelliteRecord, start, FromRow(satellite));
+        std::string name = EncodeText(satellite.asText(Name));
         name.resize(std::min(name.size(), kSatelliteNameWidth));
         // The record is zero already, so a shorter name is NUL-terminated.
         out.bytes(start + kSatelliteNameOffset,
                   std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size()));
         out.u16(start + kSatelliteUsalsOffset,
-                static_cast<std::uint16_t>(UsalsTenths(satellites.asFloat(USALS))));
+                static_cast<std::uint16_t>(UsalsTenths(satellite.asFloat(USALS))));
         ++k;
     });
     return WriteRecordFraming(out, k, kSatelliteRecord.size);

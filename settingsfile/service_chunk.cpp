@@ -37,23 +37,16 @@ std::size_t WriteServices(CRir& rir, std::span<std::uint8_t> body, std::int32_t 
     channeldb::Table& services = rir.db().ServiceTable;
     ByteWriter out(body);
     std::size_t k = 0;
-    const FieldValueSource valueOf = FromCurrentRowLinked(services, TpIdx, rir.stores.TpIndexMap);
-    services.setFilterText(typCh == kTv ? "TypCh=1" : "TypCh=0");
-    try {
-        ForEachRowAsShown(services, [&] {
-            std::string entry = ServicePoolEntry(services);
-            services.edit();
-            services.setInt(NameIndex, AddPoolEntry(rir.ServiceNamePool, std::move(entry)));
-            services.setInt(N, static_cast<std::int32_t>(k + 1));
-            WriteRecordFields(out, kServiceRecord, RecordStart(k, kServiceRecord.size), valueOf);
-            ++k;
-        });
-    } catch (...) {
-        // A save that ends part-way must not leave half of the services hidden.
-        services.setFilterText("");
-        throw;
-    }
-    services.setFilterText("");
+    ForEachStoredRow(services, [&](const channeldb::StoredRow& service) {
+        if (service.asInt(TypCh) != typCh) return;
+        const std::int32_t code = service.code();
+        services.setIntOfCode(code, NameIndex,
+                              AddPoolEntry(rir.ServiceNamePool, ServicePoolEntry(service)));
+        services.setIntOfCode(code, N, static_cast<std::int32_t>(k + 1));
+        WriteRecordFields(out, kServiceRecord, RecordStart(k, kServiceRecord.size),
+                          FromRowLinked(service, TpIdx, rir.stores.TpIndexMap));
+        ++k;
+    });
     return WriteRecordFraming(out, k, kServiceRecord.size);
 }
 

@@ -55,15 +55,14 @@ std::size_t WriteTransponders(CRir& rir, std::span<std::uint8_t> body) {
     channeldb::Table& transponders = rir.db().TrTable;
     ByteWriter out(body);
     std::size_t k = 0;
-    const FieldValueSource valueOf =
-        FromCurrentRowLinked(transponders, SatIdx, rir.stores.SatIndexMap);
-    ForEachRowAsShown(transponders, [&] {
-        rir.stores.TpIndexMap.set(transponders.asInt(Code), static_cast<std::uint32_t>(k));
-        transponders.edit();
-        transponders.setInt(NameIndex, AddPoolEntry(rir.TpNamePool, transponders.asText(NetName)));
-        transponders.setInt(N, static_cast<std::int32_t>(k + 1));
+    ForEachStoredRow(transponders, [&](const channeldb::StoredRow& transponder) {
+        const std::int32_t code = transponder.code();
+        rir.stores.TpIndexMap.set(code, static_cast<std::uint32_t>(k));
+        transponders.setIntOfCode(code, NameIndex,
+                                  AddPoolEntry(rir.TpNamePool, transponder.asText(NetName)));
+        transponders.setIntOfCode(code, N, static_cast<std::int32_t>(k + 1));
         WriteRecordFields(out, kTransponderRecord, RecordStart(k, kTransponderRecord.size),
-                          valueOf);
+                          FromRowLinked(transponder, SatIdx, rir.stores.SatIndexMap));
         ++k;
     });
     return WriteRecordFraming(out, k, kTransponderRecord.size);

@@ -31,16 +31,14 @@ struct Session {
 };
 
 // As the editor's command does: views detached, the satellite's transponders and services
-// deleted by filter (each service's favourites with it), then the satellite.
+// deleted by predicate (each service's favourites with it), then the satellite.
 void deleteSatellite(TDM_7xx& db, std::int32_t code) {
     JournalStep step(db.journal(), "Delete satellite");
     db.DetachAllViews();
-    const std::string satellite = std::to_string(code);
-    db.DeleteTranspondersWhere("SatIdx=" + satellite);
-    db.DeleteServicesWhere("SatIdx=" + satellite);
+    db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, code));
+    db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, code));
     db.SatelliteTable.locate(SatField::Code, code);
     db.SatelliteTable.remove();
-    db.ClearAllFilters();
     db.AttachAllViews();
 }
 

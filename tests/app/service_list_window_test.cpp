@@ -109,6 +109,34 @@ private slots:
         folders.reset();
     }
 
+    // After Open and after Save the TV tab lists TV services only, without a tab change, so
+    // Ctrl+A and Del there leave the radio services alone.
+    void theTvTabListsTvServicesOnlyAfterOpenAndSave() {
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        const auto expectTvOnly = [&] {
+            QCOMPARE(w.pageControl()->currentIndex(), 0);
+            QCOMPARE(tv->model()->rowCount(), kSampleTv);
+            for (const QString& name : columnTexts(tv, "Name"))
+                QVERIFY2(name.startsWith(QStringLiteral("TV ")), qPrintable(name));
+        };
+        expectTvOnly();
+
+        w.pageControl()->setCurrentIndex(1);
+        clickRow(w.radioTab()->grid(), 2);
+        w.toolbar().SaveItem->trigger();
+        expectTvOnly();
+
+        clickRow(tv, 0);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        pressKey(tv, Qt::Key_A, Qt::ControlModifier);
+        pressKey(tv, Qt::Key_Delete);
+        QCOMPARE(tv->model()->rowCount(), 0);
+        QCOMPARE(run->db().ServiceTable.rowCount(), kSampleRadio);
+        w.pageControl()->setCurrentIndex(1);
+        QCOMPARE(w.radioTab()->grid()->model()->rowCount(), kSampleRadio);
+    }
+
     void clicksWithShiftAndCtrlSelectInTheEditor() {
         GridView* tv = tvGrid();
         clickRow(tv, 1);

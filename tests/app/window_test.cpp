@@ -305,8 +305,8 @@ private slots:
         QCOMPARE(columnTexts(w.panels().SatDBGrid, "Name"),
                  QStringList({"Astra", "Hot Bird", "Amos"}));
         QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), kSampleTransponders);
-        // After opening the TV grid lists every service, TV and radio.
-        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv + kSampleRadio);
+        // After opening the TV grid lists the TV services.
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv);
         QCOMPARE(w.status().text(StatusSlot::Sat), QStringLiteral("3"));
         QCOMPARE(w.status().text(StatusSlot::Tp), QStringLiteral("6"));
         QCOMPARE(columnTexts(w.panels().TpDBGrid, "Polar_Lookup").mid(0, 2),
@@ -324,7 +324,7 @@ private slots:
         w.logic().OpenSettingsFile(QFile::encodeName(scene->sample).toStdString());
         QCOMPARE(rows.count(), 0);
         QVERIFY2(resets.count() <= 3, qPrintable(QString::number(resets.count())));
-        QCOMPARE(services->rowCount(), kSampleTv + kSampleRadio);
+        QCOMPARE(services->rowCount(), kSampleTv);
     }
 
     void ignoresACommandLineThatNamesNoSingleFile_data() {
@@ -387,7 +387,7 @@ private slots:
         auto run = openSample();
         GridView* tv = run->window().tvTab()->grid();
         clickTitle(tv, "Name");
-        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("Radio 0"));
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 0a"));
         QCOMPARE(titleMark(tv, "Name"), QStringLiteral("▲"));
         clickTitle(tv, "Name");
         QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 5b"));
@@ -498,8 +498,9 @@ private slots:
 
         clickRow(transponders, 0);
         actionNamed(menu, "Добавить канал")->trigger();
-        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv + kSampleRadio + 1);
-        QCOMPARE(w.status().text(StatusSlot::Ch), QString::number(kSampleTv + kSampleRadio));
+        // The new channel's number counts the services the list showed.
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv + 1);
+        QCOMPARE(w.status().text(StatusSlot::Ch), QString::number(kSampleTv));
 
         clickRow(transponders, 0);
         actionNamed(menu, "Удалить каналы")->trigger();

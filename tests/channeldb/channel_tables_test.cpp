@@ -329,13 +329,14 @@ protected:
     std::int32_t keptTv = 0, keptRadio = 0, lastGone = 0;
 };
 
+// A bulk delete picks its rows whatever the views show (the radio service the TV view hides
+// goes too) and leaves every view's filter as it was.
 TEST_F(BulkDeleteTest, DeleteServicesWhereRemovesTheSelectedServicesAndTheirFavourites) {
-    const std::string filter = "SatIdx=" + std::to_string(astra);
-    db.DeleteServicesWhere(filter);
+    db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, astra));
 
-    EXPECT_EQ(db.ServiceTable.filterText(), filter);
-    EXPECT_TRUE(db.ServiceTable.isEmpty());
-    EXPECT_EQ(db.FavTable.filterText(), "Service_Code = " + std::to_string(lastGone));
+    EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=1");
+    EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code), (std::vector<std::int32_t>{keptTv}));
+    EXPECT_EQ(db.FavTable.filterText(), "GroupFav_Code=0 and TypCh=1");
 
     db.ClearAllFilters();
     EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code),
@@ -347,11 +348,9 @@ TEST_F(BulkDeleteTest, DeleteServicesWhereRemovesTheSelectedServicesAndTheirFavo
 }
 
 TEST_F(BulkDeleteTest, DeleteTranspondersWhereLeavesTheServicesAlone) {
-    const std::string filter = "SatIdx=" + std::to_string(astra);
-    db.DeleteTranspondersWhere(filter);
+    db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, astra));
 
-    EXPECT_EQ(db.TrTable.filterText(), filter);
-    EXPECT_TRUE(db.TrTable.isEmpty());
+    EXPECT_EQ(db.TrTable.filterText(), "");
     db.ClearAllFilters();
     EXPECT_EQ(visibleInts(db.TrTable, TpField::Code), (std::vector<std::int32_t>{hotbirdTp}));
     EXPECT_EQ(db.ServiceTable.recordCount(), 5);
@@ -359,8 +358,8 @@ TEST_F(BulkDeleteTest, DeleteTranspondersWhereLeavesTheServicesAlone) {
 }
 
 TEST_F(BulkDeleteTest, ADeleteThatSelectsNothingChangesNothing) {
-    db.DeleteServicesWhere("SatIdx=77");
-    db.DeleteTranspondersWhere("SatIdx=77");
+    db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, 77));
+    db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, 77));
     db.ClearAllFilters();
     EXPECT_EQ(db.ServiceTable.recordCount(), 5);
     EXPECT_EQ(db.TrTable.recordCount(), 3);

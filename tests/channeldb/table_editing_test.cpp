@@ -268,6 +268,36 @@ TEST_F(ItemTableTest, TextThatIsNoNumberIsRefusedForANumberField) {
 
 // Rules that nest: a delete rule that edits the row being deleted and deletes elsewhere,
 // an insert rule that appends to another table.
+// How the file writers read and renumber every row: hidden rows included, in the sort order
+// while sorted, and the current row, the filter and the search stay as they were.
+TEST_F(ItemTableTest, StoredRowsAreReadAndRenumberedByCodeWithoutTouchingTheView) {
+    for (const auto& [group, name] : {std::pair{2, "b"}, {1, "c"}, {2, "a"}, {1, "d"}})
+        addItem(items, group, std::nullopt, name);
+    items.sortBy({ItemField::Name}, false);
+    items.setFilterText("Group=1");
+    items.locate(ItemField::Code, 3);
+    int scrolls = 0;
+    items.onAfterScroll = [&](Table&) { ++scrolls; };
+
+    const std::vector<std::int32_t> codes = items.codesInOrder();
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{2, 0, 1, 3}));
+    EXPECT_EQ(items.valueOfCode(2, ItemField::Name), FieldValue(std::string("a")));
+    EXPECT_EQ(items.valueOfCode(2, ItemField::Flag), std::nullopt);  // never set
+    EXPECT_EQ(items.valueOfCode(9, ItemField::Name), std::nullopt);  // no such row
+    // Renumbering the sort field moves no row of the walk.
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        items.setIntOfCode(codes[i], ItemField::N, static_cast<std::int32_t>(i + 1));
+    items.setIntOfCode(0, ItemField::Group, 1);  // a hidden row comes into the view
+
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(items.filterText(), "Group=1");
+    EXPECT_EQ(items.asInt(ItemField::Code), 3);
+    EXPECT_EQ(shown(items), (std::vector<std::int32_t>{0, 1, 3}));
+    EXPECT_EQ(shown(items, ItemField::N), (std::vector<std::int32_t>{2, 3, 4}));
+    EXPECT_THROW(items.setIntOfCode(9, ItemField::N, 1), TableError);
+    EXPECT_THROW(items.setIntOfCode(0, ItemField::Name + 100, 1), std::out_of_range);
+}
+
 TEST(TableNesting, BeforeDeleteMayEditThePostedRowAndDeleteInAnotherTable) {
     Table owners("Owners", itemFields(), keyedFiltered());
     Table members("Members", itemFields(), keyedFiltered());

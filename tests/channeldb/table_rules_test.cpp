@@ -291,8 +291,8 @@ TEST_F(FavouriteCascadeTest, DeletingAServiceDeletesItsFavouritesInEveryGroupAnd
 
     db.ServiceTable.remove();
 
-    EXPECT_EQ(db.FavTable.filterText(), "Service_Code = " + std::to_string(target));
-    EXPECT_TRUE(db.FavTable.isEmpty());
+    // The favourites view keeps what it showed.
+    EXPECT_EQ(db.FavTable.filterText(), "GroupFav_Code=2 and TypCh=1");
     db.ClearAllFilters();
     EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code).size(), 2u);
     EXPECT_FALSE(db.ServiceTable.locate(SvcField::Code, target));
@@ -358,8 +358,8 @@ TEST_P(FavouriteDeleteTest, ClearsTheGroupBitKeepingTheLow16Bits) {
     db.FavTable.remove();
 
     EXPECT_TRUE(db.FavTable.isEmpty());
-    EXPECT_EQ(db.ServiceTable.asInt(SvcField::Code), service) << "the member becomes current";
-    EXPECT_EQ(db.ServiceTable.asInt(SvcField::FavIdx), c.expectedFavIdx);
+    EXPECT_EQ(db.ServiceTable.asInt(SvcField::Code), bystander) << "the current row stays";
+    EXPECT_EQ(favIdxOf(service), c.expectedFavIdx);
     EXPECT_EQ(db.ServiceTable.state(), Table::State::Browse);
     EXPECT_EQ(favIdxOf(bystander), 0);
 }
@@ -451,7 +451,7 @@ TEST(TableRulesWithoutObserverTest, RulesRunWithNothingShown) {
     db.FavTable.post();
     db.SatelliteTable.first();
     db.TrTable.first();
-    db.DeleteServicesWhere("");
+    db.DeleteServicesWhere([](const StoredRow&) { return true; });
     EXPECT_TRUE(db.ServiceTable.isEmpty());
     db.ClearAllFilters();
     EXPECT_TRUE(db.FavTable.isEmpty());

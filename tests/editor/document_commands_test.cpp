@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,10 +50,14 @@ protected:
         db.FavTable.setFilterText("GroupFav_Code=1 and TypCh=1");
     }
 
+    // The TV page with "Фильтр" unchecked: every transponder, and the TV services only.
     void expectCleanView() {
         EXPECT_EQ(window.page, ServicePage::TV);
         EXPECT_FALSE(window.filter);
-        expectAllFiltersEmpty();
+        EXPECT_EQ(db.TrTable.visibleCount(), db.TrTable.rowCount());
+        const Texts types = allRows(db.ServiceTable, channeldb::SvcField::TypCh);
+        const auto tvCount = static_cast<std::size_t>(std::ranges::count(types, "1"));
+        EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::TypCh), Texts(tvCount, "1"));
         expectViewsAttachedAndNotifying();
     }
 
@@ -229,15 +234,16 @@ TEST_F(DocumentTest, TheStatusBarIsToldWhatEachActionDid) {
     saveTo(pathOf("list.rir"));
     logic.OpenSettingsFile(pathOf("list.rir"));
     db.ServiceTable.goToVisible(0);
-    document.selection().select(db.ServiceTable, {0, 2});
+    document.selection().select(db.ServiceTable, {0, 1});
     logic.TBXItem2Click();
     logic.UndoItemClick();
     logic.RedoItemClick();
     logic.TBXItem12Click();
     logic.SaveItemClick();
-    // A move that moves nothing is no action.
+    // A move that moves nothing is no action: the new channel stands second, after the radio
+    // service.
     db.ServiceTable.goToVisible(0);
-    logic.TBXSpinEditItem1Change("1");
+    logic.TBXSpinEditItem1Change("2");
     EXPECT_EQ(window.actionMessages,
               (Texts{"Saved 3 channels to list.rir", "Opened 3 channels from list.rir",
                      "Deleted 2 channels", "Undo: Delete 2 channels", "Redo: Delete 2 channels",

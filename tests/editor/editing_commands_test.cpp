@@ -212,11 +212,14 @@ TEST_F(BulkDeleteTest, DeleteChannelsOfSatelliteKeepsItsTransponders) {
     expectViewsAttachedAndNotifying();
 }
 
-TEST_F(BulkDeleteTest, DeleteChannelsOfTransponderWithFilterCheckedKeepsTheDeleteFilter) {
+// The delete leaves the list's filter alone: the transponder's list, now empty.
+TEST_F(BulkDeleteTest, DeleteChannelsOfTransponderWithFilterCheckedLeavesItsListEmpty) {
     window.filter = true;
+    logic.TpDBGridMouseDown();
+    ASSERT_FALSE(db.ServiceTable.isEmpty());
     logic.TBXItem19Click();
     EXPECT_EQ(rowsOf(db.ServiceTable), 39);
-    EXPECT_EQ(db.ServiceTable.filterText(), "TpIdx=" + std::to_string(firstTp));
+    EXPECT_EQ(db.ServiceTable.filterText(), "TpIdx=" + std::to_string(firstTp) + " and TypCh = 1");
     EXPECT_TRUE(db.ServiceTable.isEmpty());
     expectViewsAttachedAndNotifying();
 }

@@ -153,10 +153,10 @@ TEST_F(ServiceSearchTest, SaveWritesEveryRowWhateverTheSearchShows) {
     search().setDuplicatesOnly(true);
     ASSERT_EQ(db.ServiceTable.visibleCount(), 0);
     ASSERT_TRUE(document.saveAs(path));
-    // The search is back over the unfiltered list.
+    // The view is as it was: the search over the TV page's services.
     EXPECT_EQ(shown(), Texts{});
     search().setDuplicatesOnly(false);
-    EXPECT_EQ(shown(), (Texts{"BBC World", "bbc Radio 4"}));
+    EXPECT_EQ(shown(), (Texts{"BBC World"}));
 
     Document reopened;
     ASSERT_TRUE(reopened.open(path).accepted());

@@ -152,6 +152,8 @@ TEST_F(ServiceChunkTest, WritesEachTypeInTableOrderWithPoolIndicesAndWrittenTran
     AddService(0, 0, "Radio");
     AddService(1, 10, "One");      // a name twice makes two entries
     AddService(-1, 0, "Untyped");  // in neither chunk
+    // The writers read every row whatever the view shows, and leave the view as it was.
+    db.ServiceTable.setFilterText("TypCh=0");
     Write(WriteTransponders);
     const Bytes tv = Write(WriteTvServices);
     const Bytes radio = Write(WriteRadioServices);
@@ -164,8 +166,10 @@ TEST_F(ServiceChunkTest, WritesEachTypeInTableOrderWithPoolIndicesAndWrittenTran
     EXPECT_EQ(GetU16(tv, RecordStart(1, kSvc) + 12), 1);
     EXPECT_EQ(GetU16(radio, RecordStart(0, kSvc) + 12), 2);
     EXPECT_EQ(rir.ServiceNamePool, (std::vector<std::string>{"One", "One", "Radio"}));
+    EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=0");
+    EXPECT_EQ(db.ServiceTable.asText(SvcField::Name), "Radio");
+    db.ServiceTable.setFilterText("");
     EXPECT_EQ(Ints(db.ServiceTable, SvcField::N), (std::vector<std::int32_t>{1, 1, 2, 4}));
-    EXPECT_EQ(db.ServiceTable.recordCount(), 4);  // the filter is cleared again
 }
 
 TEST_F(ServiceChunkTest, WithoutRadioServicesTheRadioChunkHoldsOnlyItsFraming) {
@@ -174,7 +178,7 @@ TEST_F(ServiceChunkTest, WithoutRadioServicesTheRadioChunkHoldsOnlyItsFraming) {
     EXPECT_EQ(radio, Bytes(16, 0));
 }
 
-TEST_F(ServiceChunkTest, WideValuesAreCutAndAFailedWriteStillClearsTheFilter) {
+TEST_F(ServiceChunkTest, WideValuesAreCutAndAFailedWriteLeavesTheFilterAlone) {
     AddService(1, 0, "TV");
     EditFirstService(SvcField::SvcId, 0x12345);
     EditFirstService(SvcField::AudioPid, 8192 + 5);
