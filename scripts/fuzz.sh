@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang (AddressSanitizer, UndefinedBehaviorSanitizer) and runs each
-# for its share of a bounded time. Usage: fuzz.sh [seconds]   (shared among all targets)
+# Builds the fuzzers with clang (AddressSanitizer, UndefinedBehaviorSanitizer) in the sanitizer
+# leg's tree, build-sanitizers/ (scripts/sanitizer-tree.sh), and runs each for its share of a
+# bounded time. Usage: fuzz.sh [seconds]   (shared among all targets)
 # Fails on any crash, leak, timeout or sanitizer report; the input is kept in
-# build-fuzz/fuzz-runs/NAME/artifacts/.
+# build-sanitizers/fuzz-runs/NAME/artifacts/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
-build="$root/build-fuzz"
 
 # Each fuzzer: its name, the program that writes its seeds (or "-": the seeds in
 # fuzz/seeds/NAME/ only) and the longest input it is given. Inputs stay small so that each
@@ -22,9 +22,7 @@ fuzzers=(
 share=$((seconds / ${#fuzzers[@]}))
 ((share > 0)) || share=1
 
-source "$root/scripts/compiler-cache.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZALVON_FUZZ=ON \
-    -DCMAKE_CXX_COMPILER=clang++-14 "${launcher[@]}" >/dev/null
+source "$root/scripts/sanitizer-tree.sh"
 targets=()
 for fuzzer in "${fuzzers[@]}"; do
     read -r name seeder _ <<<"$fuzzer"
