@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "text/cp1251.h"
+
 namespace zalvon::app {
 
 namespace {
@@ -222,6 +224,14 @@ std::optional<QString> translatedAs(const QString& text, const Forms& known) {
 }
 
 }  // namespace
+
+QString Translated(const channeldb::MarkedText& text) {
+    if (text.isPlain()) return QString::fromStdString(text::Cp1251ToUtf8(text.plainText()));
+    QStringList parts;
+    for (const channeldb::MarkedText& part : text.parts()) parts << Translated(part);
+    return filledIn(QCoreApplication::translate(text.pattern().context, text.pattern().text),
+                    parts);
+}
 
 QString TranslatedCoreText(const QString& text) {
     QStringList lines = text.split(u'\n');

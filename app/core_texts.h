@@ -6,9 +6,15 @@
 
 #include <QString>
 
+#include "channeldb/marked_text.h"
+
 namespace zalvon::app {
 
 // Line by line: a line of no known form stays as it is (a file name, a finding's detail).
 QString TranslatedCoreText(const QString& text);
+
+// The marked pattern in the window's language, each place filled by its part: a marked part
+// translated in turn, a plain one (Windows-1251) as it stands.
+QString Translated(const channeldb::MarkedText& text);
 
 }  // namespace zalvon::app
