@@ -70,12 +70,11 @@ void FindingsWindow::refresh() {
     findings_ = context_.logic.checkList();
     list_->clear();
     for (const editor::Finding& finding : findings_) {
-        const QString check =
-            QCoreApplication::translate(finding.check.context, finding.check.text);
-        list_->addItem(QStringLiteral("%1: %2 N %3: %4")
-                           .arg(check, QString::fromLatin1(editor::CheckedTableName(finding.table)))
-                           .arg(finding.n)
-                           .arg(Translated(finding.reason)));
+        list_->addItem(
+            QStringLiteral("%1: %2 N %3: %4")
+                .arg(Translated(finding.check), Translated(editor::CheckedTableName(finding.table)))
+                .arg(finding.n)
+                .arg(Translated(finding.reason)));
     }
     if (findings_.empty())
         list_->addItem(QCoreApplication::translate(

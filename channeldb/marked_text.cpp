@@ -3,7 +3,7 @@
 namespace zalvon::channeldb {
 
 MarkedText::MarkedText(TextMark pattern, std::vector<MarkedText> parts)
-    : pattern_(pattern), parts_(std::move(parts)) {}
+    : kind_(Kind::Marked), pattern_(pattern), parts_(std::move(parts)) {}
 
 MarkedText MarkedText::Plain(std::string text) {
     MarkedText plain;
@@ -11,12 +11,27 @@ MarkedText MarkedText::Plain(std::string text) {
     return plain;
 }
 
+MarkedText MarkedText::FileName(std::string utf8) {
+    MarkedText name = Plain(std::move(utf8));
+    name.kind_ = Kind::FileName;
+    return name;
+}
+
+MarkedText MarkedText::Lines(std::vector<MarkedText> lines) {
+    MarkedText text;
+    text.kind_ = Kind::Lines;
+    text.parts_ = std::move(lines);
+    return text;
+}
+
 std::string MarkedText::English() const {
     if (isPlain()) return plain_;
-    std::vector<std::string> parts;
-    parts.reserve(parts_.size());
-    for (const MarkedText& part : parts_) parts.push_back(part.English());
-    return FilledIn(pattern_.text, parts);
+    std::vector<std::string> parts = channeldb::English(parts_);
+    if (kind_ == Kind::Marked) return FilledIn(pattern_.text, parts);
+    std::string joined;
+    for (std::size_t line = 0; line < parts.size(); ++line)
+        joined += (line == 0 ? "" : "\n") + parts[line];
+    return joined;
 }
 
 MarkedText Filled(TextMark pattern, std::vector<std::string> plainParts) {

@@ -23,14 +23,22 @@ struct TextMark {
 
 class MarkedText {
 public:
+    enum class Kind { Plain, FileName, Marked, Lines };
+
     MarkedText() = default;
     explicit MarkedText(TextMark pattern, std::vector<MarkedText> parts = {});
     // A part kept as it stands (Windows-1251, as the core's text is).
     static MarkedText Plain(std::string text);
+    // A file's name or path, kept as it stands in UTF-8, as paths are.
+    static MarkedText FileName(std::string utf8);
+    // A message of several lines, each translated on its own.
+    static MarkedText Lines(std::vector<MarkedText> lines);
 
-    bool isPlain() const { return pattern_.text == nullptr; }
+    Kind kind() const { return kind_; }
+    bool isPlain() const { return kind_ == Kind::Plain || kind_ == Kind::FileName; }
     const TextMark& pattern() const { return pattern_; }
     const std::string& plainText() const { return plain_; }
+    // The places' parts, or the lines.
     const std::vector<MarkedText>& parts() const { return parts_; }
 
     // The pattern with every place filled by its part in the core's English, in one pass, so a
@@ -38,7 +46,8 @@ public:
     std::string English() const;
 
 private:
-    TextMark pattern_{"", nullptr};
+    Kind kind_ = Kind::Plain;
+    TextMark pattern_;
     std::string plain_;
     std::vector<MarkedText> parts_;
 };

@@ -43,7 +43,7 @@ void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
 
 void Table::Impl::post() {
     if (state == State::Browse) return;
-    JournalStep step(journalForOwnStep(journal), "Edit");
+    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Edit")));
     const State posting = state;
     if (self.onBeforePost) self.onBeforePost(self);
     if (state != posting) return;  // the rule stored or dropped the row itself
@@ -155,7 +155,7 @@ void Table::Impl::remove() {
     }
     cancel();
     if (visible.size() == 0 || current == kNoRow) throw TableError(std::string(kEmptyDatasetError));
-    JournalStep step(journalForOwnStep(journal), "Delete");
+    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Delete")));
     const RowId row = current;
     const std::uint32_t generation = store.generation(row);
     if (self.onBeforeDelete) self.onBeforeDelete(self);

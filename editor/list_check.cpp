@@ -297,9 +297,12 @@ std::vector<Finding> CheckList(const channeldb::TDM_7xx& db) {
     return findings;
 }
 
-std::string_view CheckedTableName(CheckedTable table) {
-    static constexpr std::string_view kNames[] = {"SatelliteTable", "TrTable", "ServiceTable (TV)",
-                                                  "ServiceTable (radio)", "GroupFavTable"};
+channeldb::TextMark CheckedTableName(CheckedTable table) {
+    static constexpr channeldb::TextMark kNames[] = {
+        ZALVON_TR_NOOP("CoreText", "SatelliteTable"), ZALVON_TR_NOOP("CoreText", "TrTable"),
+        ZALVON_TR_NOOP("CoreText", "ServiceTable (TV)"),
+        ZALVON_TR_NOOP("CoreText", "ServiceTable (radio)"),
+        ZALVON_TR_NOOP("CoreText", "GroupFavTable")};
     return kNames[static_cast<std::size_t>(table)];
 }
 

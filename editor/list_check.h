@@ -40,6 +40,6 @@ std::span<const ListCheck> ListChecks();
 std::vector<Finding> CheckList(const channeldb::TDM_7xx& db);
 
 // The table's name as the file's tables have it ("TrTable", "ServiceTable (TV)").
-std::string_view CheckedTableName(CheckedTable table);
+channeldb::TextMark CheckedTableName(CheckedTable table);
 
 }  // namespace zalvon::editor

@@ -75,7 +75,8 @@ public:
         std::vector<std::string> lines;
         for (const Finding& f : CheckList(db))
             lines.push_back(std::string(f.check.text) + " " +
-                            std::string(CheckedTableName(f.table)) + " " + std::to_string(f.code));
+                            std::string(CheckedTableName(f.table).text) + " " +
+                            std::to_string(f.code));
         return lines;
     }
 
