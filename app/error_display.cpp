@@ -3,8 +3,8 @@
 #include <QMessageBox>
 
 #include "app/core_texts.h"
-#include "app/text.h"
 #include "editor/command_refused.h"
+#include "editor/document.h"
 
 namespace zalvon::app {
 
@@ -13,6 +13,18 @@ namespace {
 std::function<void(const QString&)>& errorSink() {
     static std::function<void(const QString&)> sink;
     return sink;
+}
+
+// The core's refusals and failed saves in the window's language; anything else as it came.
+QString shownText(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const editor::CommandRefused*>(&error))
+        return Translated(refused->why());
+    if (const auto* table = dynamic_cast<const channeldb::TableError*>(&error))
+        return Translated(table->why());
+    if (const auto* failed = dynamic_cast<const editor::SaveFailed*>(&error))
+        return Translated(failed->why()) + QStringLiteral(": ") +
+               QString::fromStdString(failed->code().message());
+    return QString::fromUtf8(error.what());
 }
 
 }  // namespace
@@ -27,10 +39,7 @@ bool ErrorDisplayApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void showError(const std::exception& error) {
-    // The editor's refusals speak the core's Windows-1251; everything else is UTF-8.
-    const bool refused = dynamic_cast<const editor::CommandRefused*>(&error) != nullptr;
-    const QString text =
-        TranslatedCoreText(refused ? fromCp1251(error.what()) : QString::fromUtf8(error.what()));
+    const QString text = shownText(error);
     if (errorSink()) {
         errorSink()(text);
         return;

@@ -17,17 +17,13 @@ namespace {
 
 const QString kFindingsWindowName = QStringLiteral("findingsWindow");
 
-QString FromCore(const std::string& text) {
-    return QString::fromStdString(text::Cp1251ToUtf8(text));
-}
-
 QStringList Preview(const exchange::ImportPlan& plan) {
     QStringList lines;
-    for (const std::string& line : exchange::ImportReport(plan))
-        lines << TranslatedCoreText(FromCore(line));
+    for (const channeldb::MarkedText& line : exchange::ImportReport(plan))
+        lines << Translated(line);
     lines << QString();
-    for (const std::string& line : exchange::ImportChanges(plan))
-        lines << TranslatedCoreText(FromCore(line));
+    for (const channeldb::MarkedText& line : exchange::ImportChanges(plan))
+        lines << Translated(line);
     return lines;
 }
 
@@ -41,8 +37,8 @@ void ImportTransponders(const WindowContext& context, QWidget* window) {
         const exchange::ListReadResult read =
             editor::ReadTransponderListFile(path.toUtf8().toStdString());
         if (const auto* refused = std::get_if<exchange::ListRefused>(&read)) {
-            context.dialogs.message(
-                window, QFileInfo(path).fileName() + QStringLiteral(": ") + FromCore(refused->why));
+            context.dialogs.message(window, QFileInfo(path).fileName() + QStringLiteral(": ") +
+                                                Translated(refused->why));
             return;
         }
         const auto& list = std::get<exchange::TransponderList>(read);
@@ -74,12 +70,11 @@ void FindingsWindow::refresh() {
     findings_ = context_.logic.checkList();
     list_->clear();
     for (const editor::Finding& finding : findings_) {
-        const QString check = TranslatedCoreText(
-            QString::fromLatin1(finding.check.data(), qsizetype(finding.check.size())));
-        list_->addItem(QStringLiteral("%1: %2 N %3: %4")
-                           .arg(check, QString::fromLatin1(editor::CheckedTableName(finding.table)))
-                           .arg(finding.n)
-                           .arg(TranslatedCoreText(FromCore(finding.reason))));
+        list_->addItem(
+            QStringLiteral("%1: %2 N %3: %4")
+                .arg(Translated(finding.check), Translated(editor::CheckedTableName(finding.table)))
+                .arg(finding.n)
+                .arg(Translated(finding.reason)));
     }
     if (findings_.empty())
         list_->addItem(QCoreApplication::translate(

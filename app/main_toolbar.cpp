@@ -136,18 +136,20 @@ void MainToolbar::setTexts() {
     setCaption(editMenu, QCoreApplication::translate("MainToolbar", "Правка"),
                QCoreApplication::translate("MainToolbar", "Edit"));
     TBXItem9->setToolTip(QCoreApplication::translate("MainToolbar", "About the program"));
-    showUndoRedo(undoName_, redoName_);
+    showUndoRedo(undoStep_, redoStep_);
 }
 
-void MainToolbar::showUndoRedo(const QString& undoName, const QString& redoName) {
-    undoName_ = undoName;
-    redoName_ = redoName;
+void MainToolbar::showUndoRedo(const channeldb::MarkedText& undoStep,
+                               const channeldb::MarkedText& redoStep) {
+    undoStep_ = undoStep;
+    redoStep_ = redoStep;
     for (const auto& [item, word, withName, name] :
          {std::tuple{UndoItem, QCoreApplication::translate("MainToolbar", "Undo"),
-                     QCoreApplication::translate("MainToolbar", "Undo %1"), undoName},
+                     QCoreApplication::translate("MainToolbar", "Undo %1"), Translated(undoStep)},
           std::tuple{RedoItem, QCoreApplication::translate("MainToolbar", "Redo"),
-                     QCoreApplication::translate("MainToolbar", "Redo %1"), redoName}}) {
-        const QString text = name.isEmpty() ? word : withName.arg(TranslatedCoreText(name));
+                     QCoreApplication::translate("MainToolbar", "Redo %1"),
+                     Translated(redoStep)}}) {
+        const QString text = name.isEmpty() ? word : withName.arg(name);
         item->setText(text);
         item->setToolTip(text);
         item->setEnabled(!name.isEmpty());

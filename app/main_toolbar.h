@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "channeldb/marked_text.h"
+
 class QMainWindow;
 
 namespace zalvon::app {
@@ -41,13 +43,13 @@ struct MainToolbar {
     void addPanelToggle(QAction* toggle);
     // Names the steps that Undo and Redo would take back or make again, as the core names
     // them; an empty name disables the item.
-    void showUndoRedo(const QString& undoName, const QString& redoName);
+    void showUndoRedo(const channeldb::MarkedText& undoStep, const channeldb::MarkedText& redoStep);
 
 private:
     void setTexts();
 
-    QString undoName_;
-    QString redoName_;
+    channeldb::MarkedText undoStep_;
+    channeldb::MarkedText redoStep_;
 };
 
 }  // namespace zalvon::app

@@ -116,7 +116,7 @@ void TfrmMain::setTexts() {
     PageControl1_->setTabText(1, tr("Радио Каналы"));
     PageControl1_->setTabText(2, tr("Фавориты"));
     gridStatus_->refresh();
-    status_.replaceActionMessage(TranslatedCoreText(actionMessage_));
+    status_.replaceActionMessage(Translated(actionMessage_));
 }
 
 void TfrmMain::applyStoredLanguage() {

@@ -84,7 +84,8 @@ public:
     // WindowPort.
     editor::ServicePage activePage() const override;
     void setModifiedMarker(bool modified) override;
-    void showUndoRedo(const std::string& undoName, const std::string& redoName) override;
+    void showUndoRedo(const channeldb::MarkedText& undoStep,
+                      const channeldb::MarkedText& redoStep) override;
     editor::UnsavedChoice askSaveChanges() override;
     void setActivePage(editor::ServicePage page) override;
     editor::FavouritesTab activeFavouritesTab() const override;
@@ -99,8 +100,8 @@ public:
     void refreshSortMarks(editor::SortableGrid grid) override;
     void showStatus(channeldb::StatusSlot slot, const std::string& text) override;
     void showNumber(channeldb::NumberBox box, const std::string& text) override;
-    void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string& question) override;
+    void showMessage(const channeldb::MarkedText& text) override;
+    bool askYesNo(const channeldb::MarkedText& question) override;
     void showActionMessage(const editor::ActionMessage& message) override;
 
 protected:
@@ -148,7 +149,7 @@ private:
     FavouritesTab* favouritesTab_ = nullptr;
     ContextMenus menus_{};
     // The last action's message as the core wrote it, for a change of language.
-    QString actionMessage_;
+    channeldb::MarkedText actionMessage_;
     bool shown_ = false;
     bool firstStart_ = false;
     // At a first start the columns take the widths of the first file's values.

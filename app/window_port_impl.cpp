@@ -70,8 +70,9 @@ QString TfrmMain::shownCaption() const {
 
 void TfrmMain::setModifiedMarker(bool modified) { setWindowModified(modified); }
 
-void TfrmMain::showUndoRedo(const std::string& undoName, const std::string& redoName) {
-    toolbar_.showUndoRedo(fromCp1251(undoName), fromCp1251(redoName));
+void TfrmMain::showUndoRedo(const channeldb::MarkedText& undoStep,
+                            const channeldb::MarkedText& redoStep) {
+    toolbar_.showUndoRedo(undoStep, redoStep);
 }
 
 editor::UnsavedChoice TfrmMain::askSaveChanges() { return dialogs_.askSaveChanges(this); }
@@ -162,17 +163,17 @@ const StatusPanels& TfrmMain::status() {
     return status_;
 }
 
-void TfrmMain::showMessage(const std::string& text) {
-    dialogs_.message(this, TranslatedCoreText(systemText(text)));
+void TfrmMain::showMessage(const channeldb::MarkedText& text) {
+    dialogs_.message(this, Translated(text));
 }
 
 void TfrmMain::showActionMessage(const editor::ActionMessage& message) {
-    actionMessage_ = fromCp1251(message.text) + systemText(message.file);
-    status_.showActionMessage(TranslatedCoreText(actionMessage_));
+    actionMessage_ = message.text;
+    status_.showActionMessage(Translated(actionMessage_));
 }
 
-bool TfrmMain::askYesNo(const std::string& question) {
-    return dialogs_.askYesNo(this, TranslatedCoreText(systemText(question)));
+bool TfrmMain::askYesNo(const channeldb::MarkedText& question) {
+    return dialogs_.askYesNo(this, Translated(question));
 }
 
 }  // namespace zalvon::app

@@ -10,7 +10,7 @@
 namespace zalvon::channeldb {
 
 struct ChangeJournal::Step {
-    std::string name;
+    MarkedText name;
     std::uint64_t id = 0;
     std::vector<JournalRecord> records;
     std::vector<std::byte> bytes;
@@ -19,7 +19,7 @@ struct ChangeJournal::Step {
     std::vector<ParticipantImage> participants;
 
     std::size_t heldBytes() const {
-        std::size_t held = sizeof(Step) + name.capacity() +
+        std::size_t held = sizeof(Step) + name.English().capacity() +
                            records.capacity() * sizeof(JournalRecord) + bytes.capacity() +
                            (before.capacity() + after.capacity()) * sizeof(TargetState);
         for (const ParticipantImage& image : participants)
@@ -61,9 +61,9 @@ std::vector<ChangeJournal::TargetState> ChangeJournal::positions() const {
     return states;
 }
 
-void ChangeJournal::openStep(std::string_view name) {
+void ChangeJournal::openStep(MarkedText name) {
     open_ = std::make_unique<Step>();
-    open_->name = std::string(name);
+    open_->name = std::move(name);
     open_->before = positions();
     open_->participants.reserve(participants_.size());
     for (JournalParticipant* participant : participants_)
@@ -97,9 +97,9 @@ void ChangeJournal::dropOldestBeyondLimits() {
     }
 }
 
-void ChangeJournal::beginStep(std::string_view name) {
+void ChangeJournal::beginStep(MarkedText name) {
     if (depth_++ > 0 || !recording()) return;
-    openStep(name);
+    openStep(std::move(name));
 }
 
 void ChangeJournal::endStep() {
@@ -110,9 +110,9 @@ void ChangeJournal::endStep() {
 
 void ChangeJournal::record(JournalTarget& target, std::uint32_t kind, std::uint32_t row,
                            std::uint32_t anchor, const std::byte* data, std::size_t size,
-                           std::string_view autoStepName) {
+                           TextMark autoStepName) {
     const bool ownStep = !open_;
-    if (ownStep) openStep(autoStepName);
+    if (ownStep) openStep(MarkedText(autoStepName));
     Step& step = *open_;
     const std::size_t offset = step.bytes.size();
     step.bytes.insert(step.bytes.end(), data, data + size);
@@ -127,8 +127,14 @@ void ChangeJournal::unrecordedChange() {
 
 bool ChangeJournal::canUndo() const { return !undo_.empty(); }
 bool ChangeJournal::canRedo() const { return !redo_.empty(); }
-std::string ChangeJournal::undoName() const { return undo_.empty() ? "" : undo_.back().name; }
-std::string ChangeJournal::redoName() const { return redo_.empty() ? "" : redo_.back().name; }
+std::string ChangeJournal::undoName() const { return undoStep().English(); }
+std::string ChangeJournal::redoName() const { return redoStep().English(); }
+MarkedText ChangeJournal::undoStep() const {
+    return undo_.empty() ? MarkedText() : undo_.back().name;
+}
+MarkedText ChangeJournal::redoStep() const {
+    return redo_.empty() ? MarkedText() : redo_.back().name;
+}
 
 std::uint64_t ChangeJournal::stateId() const { return undo_.empty() ? baseId_ : undo_.back().id; }
 
@@ -200,7 +206,7 @@ void ChangeJournal::replay(Step& step, bool undoing) {
     }
     for (const auto& [target, records] : byTarget)
         if (!target->canReplay(records, step.bytes.data(), undoing))
-            throw TableError("The change \"" + step.name +
+            throw TableError("The change \"" + step.name.English() +
                              "\" no longer fits the tables and cannot be " +
                              (undoing ? "undone" : "redone"));
 
@@ -233,7 +239,7 @@ void ChangeJournal::replay(Step& step, bool undoing) {
         } catch (...) {
             clear();
         }
-        throw TableError(std::string("The change \"") + step.name + "\" could not be " +
+        throw TableError(std::string("The change \"") + step.name.English() + "\" could not be " +
                          (undoing ? "undone" : "redone") + ": " + error.what());
     }
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "channeldb/journal_target.h"
+#include "channeldb/marked_text.h"
 
 namespace zalvon::channeldb {
 
@@ -52,14 +53,18 @@ public:
     // ("Delete satellite"). Steps nest: inner ones join the outermost. A step that changed
     // nothing is not kept. Keeping a new step clears the redo list. A change made outside any
     // step is a step of its own, named after what the table did ("Edit", "Delete", "Move").
-    void beginStep(std::string_view name);
+    void beginStep(MarkedText name);
     void endStep();
     bool inStep() const { return depth_ > 0; }
 
     bool canUndo() const;
     bool canRedo() const;
-    std::string undoName() const;  // empty when there is nothing to undo
+    // The names in the core's English, empty when there is nothing to undo or redo; the steps
+    // themselves for the window to translate.
+    std::string undoName() const;
     std::string redoName() const;
+    MarkedText undoStep() const;
+    MarkedText redoStep() const;
 
     // Restore exactly, without running rules; a pending row of any table is posted first. A
     // failure inside rolls the step back, keeps it where it was and throws TableError.
@@ -90,7 +95,7 @@ public:
     void detach(JournalTarget& target);
     // Keeps one change of `target`; `data` holds whatever the target needs to replay it.
     void record(JournalTarget& target, std::uint32_t kind, std::uint32_t row, std::uint32_t anchor,
-                const std::byte* data, std::size_t size, std::string_view autoStepName);
+                const std::byte* data, std::size_t size, TextMark autoStepName);
     // A change to the rows' identity that was not recorded (rows added, removed or moved
     // while paused, a table emptied): the history no longer fits the tables and is dropped.
     void unrecordedChange();
@@ -107,7 +112,7 @@ private:
         std::string after;
     };
 
-    void openStep(std::string_view name);
+    void openStep(MarkedText name);
     void closeStep();
     std::vector<TargetState> positions() const;
     void replayLast(std::deque<Step>& from, std::deque<Step>& to, bool undoing);
@@ -133,9 +138,9 @@ private:
 // One step for the life of the object. A null journal records nothing.
 class JournalStep {
 public:
-    JournalStep(ChangeJournal& journal, std::string_view name) : JournalStep(&journal, name) {}
-    JournalStep(ChangeJournal* journal, std::string_view name) : journal_(journal) {
-        if (journal_) journal_->beginStep(name);
+    JournalStep(ChangeJournal& journal, MarkedText name) : JournalStep(&journal, std::move(name)) {}
+    JournalStep(ChangeJournal* journal, MarkedText name) : journal_(journal) {
+        if (journal_) journal_->beginStep(std::move(name));
     }
     ~JournalStep() {
         if (journal_) journal_->endStep();

@@ -99,7 +99,7 @@ private:
         std::memcpy(data.data() + sizeof header, before.data(), before.size());
         std::memcpy(data.data() + sizeof header + before.size(), after.data(), after.size());
         journal_->record(*this, 0, static_cast<std::uint32_t>(index), 0, data.data(), data.size(),
-                         "Edit");
+                         ZALVON_TR_NOOP("CoreText", "Edit"));
     }
 
     CodeKeyedValues<T> slots_;

@@ -38,12 +38,13 @@ std::optional<Number> parseNumber(std::string_view text) {
     return value;
 }
 
-[[noreturn]] void refuse(std::string_view text, const char* kind) {
-    throw TableError("'" + std::string(text) + "' is not a valid " + kind + " value");
+[[noreturn]] void refuse(std::string_view text, TextMark kind) {
+    throw TableError(MarkedText(ZALVON_TR_NOOP("CoreText", "'%1' is not a valid %2 value"),
+                                {MarkedText::Plain(std::string(text)), MarkedText(kind)}));
 }
 
 template <typename Number>
-Number parsedOrRefused(std::string_view text, const char* kind) {
+Number parsedOrRefused(std::string_view text, TextMark kind) {
     if (const auto parsed = parseNumber<Number>(text)) return *parsed;
     refuse(text, kind);
 }
@@ -98,16 +99,20 @@ FieldValue convertValue(const FieldValue& value, FieldType type) {
     const auto* text = std::get_if<std::string>(&value);
     switch (type) {
         case FieldType::Integer:
-            return text ? parsedOrRefused<std::int32_t>(*text, "integer") : valueAsInt(value);
+            return text
+                       ? parsedOrRefused<std::int32_t>(*text, ZALVON_TR_NOOP("CoreText", "integer"))
+                       : valueAsInt(value);
         case FieldType::Boolean:
             if (text) {
                 if (sameTextNoCase(*text, "True")) return true;
                 if (sameTextNoCase(*text, "False")) return false;
-                refuse(*text, "boolean");
+                refuse(*text, ZALVON_TR_NOOP("CoreText", "boolean"));
             }
             return valueAsBool(value);
         case FieldType::Float:
-            return text ? parsedOrRefused<double>(*text, "floating point") : valueAsFloat(value);
+            return text ? parsedOrRefused<double>(*text,
+                                                  ZALVON_TR_NOOP("CoreText", "floating point"))
+                        : valueAsFloat(value);
         case FieldType::Text:
             return valueAsText(value);
     }

@@ -23,16 +23,18 @@ public:
         if (atEnd()) return comparisons;
         comparisons.push_back(comparison());
         while (!atEnd()) {
-            if (!joinedByAnd()) fail("\"and\" expected");
+            if (!joinedByAnd()) fail(MarkedText(ZALVON_TR_NOOP("CoreText", "\"and\" expected")));
             comparisons.push_back(comparison());
         }
         return comparisons;
     }
 
 private:
-    [[noreturn]] void fail(const std::string& what) const {
-        throw TableError("Invalid filter \"" + std::string(text_) + "\": " + what +
-                         " at position " + std::to_string(pos_ + 1));
+    [[noreturn]] void fail(MarkedText what) const {
+        throw TableError(
+            MarkedText(ZALVON_TR_NOOP("CoreText", "Invalid filter \"%1\": %2 at position %3"),
+                       {MarkedText::Plain(std::string(text_)), std::move(what),
+                        MarkedText::Plain(std::to_string(pos_ + 1))}));
     }
     bool atEnd() const { return pos_ >= text_.size(); }
     void skipBlanks() {
@@ -41,7 +43,8 @@ private:
 
     std::string_view name() {
         const std::size_t start = pos_;
-        if (atEnd() || !isNameStart(text_[pos_])) fail("field name expected");
+        if (atEnd() || !isNameStart(text_[pos_]))
+            fail(MarkedText(ZALVON_TR_NOOP("CoreText", "field name expected")));
         while (!atEnd() && isNameChar(text_[pos_])) ++pos_;
         return text_.substr(start, pos_ - start);
     }
@@ -52,20 +55,25 @@ private:
         const FieldIndex field = resolve_(fieldName);
         if (field < 0) {
             pos_ = nameStart;
-            fail("field '" + std::string(fieldName) + "' not found");
+            fail(Filled(ZALVON_TR_NOOP("CoreText", "field '%1' not found"),
+                        {std::string(fieldName)}));
         }
         skipBlanks();
-        if (atEnd() || text_[pos_] != '=') fail("\"=\" expected");
+        if (atEnd() || text_[pos_] != '=')
+            fail(MarkedText(ZALVON_TR_NOOP("CoreText", "\"=\" expected")));
         ++pos_;
         skipBlanks();
         std::int32_t value = 0;
         const char* first = text_.data() + pos_;
         const char* last = text_.data() + text_.size();
         const auto [end, error] = std::from_chars(first, last, value);
-        if (error == std::errc::result_out_of_range) fail("number out of range");
-        if (error != std::errc{}) fail("decimal integer expected");
+        if (error == std::errc::result_out_of_range)
+            fail(MarkedText(ZALVON_TR_NOOP("CoreText", "number out of range")));
+        if (error != std::errc{})
+            fail(MarkedText(ZALVON_TR_NOOP("CoreText", "decimal integer expected")));
         pos_ += static_cast<std::size_t>(end - first);
-        if (!atEnd() && !isBlank(text_[pos_])) fail("unexpected character");
+        if (!atEnd() && !isBlank(text_[pos_]))
+            fail(MarkedText(ZALVON_TR_NOOP("CoreText", "unexpected character")));
         skipBlanks();
         return {field, value};
     }

@@ -21,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include "channeldb/marked_text.h"
+
 namespace zalvon::channeldb {
 
 using FieldIndex = int;
@@ -36,7 +38,13 @@ class StoredRow;
 // e.g. "Duplicate index value. Operation aborted.".
 class TableError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TableError(const std::string& text) : TableError(MarkedText::Plain(text)) {}
+    explicit TableError(MarkedText why) : std::runtime_error(why.English()), why_(std::move(why)) {}
+
+    const MarkedText& why() const { return why_; }
+
+private:
+    MarkedText why_;
 };
 
 inline constexpr std::string_view kDuplicateKeyError = "Duplicate index value. Operation aborted.";

@@ -46,7 +46,7 @@ void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
 
 void Table::Impl::post() {
     if (state == State::Browse) return;
-    JournalStep step(journalForOwnStep(journal), "Edit");
+    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Edit")));
     const State posting = state;
     if (self.onBeforePost) self.onBeforePost(self);
     if (state != posting) return;  // the rule stored or dropped the row itself
@@ -66,7 +66,7 @@ void Table::Impl::setIntInPlace(RowId row, FieldIndex field, std::int32_t value)
     checkBrowseMode();
     const std::byte* record = store.record(row);
     if (!layout.isNull(record, field) && valueEquals(readValue(record, field), value)) return;
-    JournalStep step(journalForOwnStep(journal), "Edit");
+    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Edit")));
     pending.assign(record, record + store.recordSize());
     writeValue(pending.data(), field, value);
     editRow = row;
@@ -175,7 +175,7 @@ void Table::Impl::remove() {
 }
 
 void Table::Impl::removeRow(RowId row) {
-    JournalStep step(journalForOwnStep(journal), "Delete");
+    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Delete")));
     const std::uint32_t generation = store.generation(row);
     const bool currentBefore = current == row;
     if (self.onBeforeDelete) {

@@ -45,9 +45,9 @@ void Table::Impl::journalRowChange(RowChange kind, RowId row, RowId anchor, cons
                                    std::size_t size) {
     if (journal->recording())
         journal->record(*this, kind, row, anchor, data, size,
-                        kind == Removed ? "Delete"
-                        : kind == Moved ? "Move"
-                                        : "Edit");
+                        kind == Removed ? ZALVON_TR_NOOP("CoreText", "Delete")
+                        : kind == Moved ? ZALVON_TR_NOOP("CoreText", "Move")
+                                        : ZALVON_TR_NOOP("CoreText", "Edit"));
     else if (!journal->replaying())
         journal->unrecordedChange();
 }
@@ -73,7 +73,8 @@ void Table::Impl::journalEdit(RowId row, const std::byte* before) {
     }
     // Posting a row unchanged stores nothing new.
     if (images.empty()) return;
-    journal->record(*this, Edited, row, kNoRow, images.data(), images.size(), "Edit");
+    journal->record(*this, Edited, row, kNoRow, images.data(), images.size(),
+                    ZALVON_TR_NOOP("CoreText", "Edit"));
 }
 
 void Table::Impl::settle() { checkBrowseMode(); }

@@ -15,8 +15,9 @@ bool sameNameNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-std::string cannotModify(const FieldDef& field) {
-    return "Field '" + std::string(field.name) + "' cannot be modified";
+MarkedText cannotModify(const FieldDef& field) {
+    return Filled(ZALVON_TR_NOOP("CoreText", "Field '%1' cannot be modified"),
+                  {std::string(field.name)});
 }
 
 }  // namespace

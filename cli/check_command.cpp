@@ -22,9 +22,9 @@ int RunCheck(Args args) {
     if (!OpenOrReport(document, read->positional[0])) return kExitCheckFailed;
     const std::vector<editor::Finding> findings = editor::CheckList(document.db());
     for (const editor::Finding& finding : findings)
-        std::cout << finding.check << ": " << editor::CheckedTableName(finding.table) << " N "
-                  << finding.n << " (Code " << finding.code
-                  << "): " << text::Cp1251ToUtf8(finding.reason) << '\n';
+        std::cout << finding.check.text << ": " << editor::CheckedTableName(finding.table).text
+                  << " N " << finding.n << " (Code " << finding.code
+                  << "): " << text::Cp1251ToUtf8(finding.reason.English()) << '\n';
     std::cout << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
     return findings.empty() ? kExitOk : kExitCheckReported;
 }

@@ -26,13 +26,13 @@ public:
 
     void setCaption(const std::string&) override {}
     void setModifiedMarker(bool) override {}
-    void showUndoRedo(const std::string&, const std::string&) override {}
+    void showUndoRedo(const channeldb::MarkedText&, const channeldb::MarkedText&) override {}
     void setControlEnabled(editor::WindowControl, bool) override {}
     // A script names its files on the command line; it never answers a dialog.
     std::optional<std::string> askOpenPath() override { return std::nullopt; }
     std::optional<std::string> askSavePath() override { return std::nullopt; }
     editor::UnsavedChoice askSaveChanges() override { return editor::UnsavedChoice::Cancel; }
-    bool askYesNo(const std::string&) override { return false; }
+    bool askYesNo(const channeldb::MarkedText&) override { return false; }
     void showActionMessage(const editor::ActionMessage&) override {}
     std::vector<editor::DriveRoot> driveRoots() const override { return {}; }
     editor::LocalDate today() const override { return {}; }
@@ -40,7 +40,9 @@ public:
     void showStatus(channeldb::StatusSlot, const std::string&) override {}
     void showNumber(channeldb::NumberBox, const std::string&) override {}
 
-    void showMessage(const std::string& text) override { messages_.push_back(text); }
+    void showMessage(const channeldb::MarkedText& text) override {
+        messages_.push_back(text.English());
+    }
     // The messages shown since the last call, oldest first.
     std::vector<std::string> takeMessages() { return std::exchange(messages_, {}); }
 

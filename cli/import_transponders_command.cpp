@@ -32,7 +32,7 @@ int RunImportTransponders(Args args) {
         return kExitFailed;
     }
     if (const auto* refused = std::get_if<exchange::ListRefused>(&listed)) {
-        ReportFailure(from, refused->why);
+        ReportFailure(from, refused->why.English());
         return kExitFailed;
     }
     editor::Document document;
@@ -43,7 +43,7 @@ int RunImportTransponders(Args args) {
     document.importTransponders(plan);
     const std::string out = *read->value("-o");
     if (!SaveAsOrReport(document, out)) return kExitFailed;
-    for (const std::string& line : exchange::ImportReport(plan))
+    for (const std::string& line : channeldb::English(exchange::ImportReport(plan)))
         std::cout << text::Cp1251ToUtf8(line) << '\n';
     std::cout << out << ": saved\n";
     return kExitOk;

@@ -1,53 +1,77 @@
 #include "editor/action_messages.h"
 
-#include <array>
-#include <utility>
+#include <cstring>
 
 namespace zalvon::editor {
 namespace {
 
-std::string_view FileNameOf(std::string_view path) {
+using channeldb::MarkedText;
+
+MarkedText FileNameOf(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return MarkedText::FileName(
+        std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
 }
 
-std::string Channels(int count) {
-    return WithThousands(count) + (count == 1 ? " channel" : " channels");
+MarkedText Channels(int count) {
+    return channeldb::Filled(count == 1 ? ZALVON_TR_NOOP("CoreText", "%1 channel")
+                                        : ZALVON_TR_NOOP("CoreText", "%1 channels"),
+                             {WithThousands(count)});
 }
+
+// Each step's pattern with its past tense; the parts stay.
+struct Tense {
+    const char* present;
+    channeldb::TextMark past;
+};
+
+constexpr Tense kPastTense[] = {
+    {"Add %1", ZALVON_TR_NOOP("CoreText", "Added %1")},
+    {"Add to favourite group", ZALVON_TR_NOOP("CoreText", "Added to favourite group")},
+    {"Add %1 to favourite group", ZALVON_TR_NOOP("CoreText", "Added %1 to favourite group")},
+    {"Clear LNB", ZALVON_TR_NOOP("CoreText", "Cleared LNB")},
+    {"Delete", ZALVON_TR_NOOP("CoreText", "Deleted")},
+    {"Delete %1", ZALVON_TR_NOOP("CoreText", "Deleted %1")},
+    {"Delete channels of satellite", ZALVON_TR_NOOP("CoreText", "Deleted channels of satellite")},
+    {"Delete channels of transponder",
+     ZALVON_TR_NOOP("CoreText", "Deleted channels of transponder")},
+    {"Edit", ZALVON_TR_NOOP("CoreText", "Edited")},
+    {"Edit %1", ZALVON_TR_NOOP("CoreText", "Edited %1")},
+    {"Edit %1 of %2", ZALVON_TR_NOOP("CoreText", "Edited %1 of %2")},
+    {"Move", ZALVON_TR_NOOP("CoreText", "Moved")},
+    {"Move %1", ZALVON_TR_NOOP("CoreText", "Moved %1")},
+    {"Move favourite up", ZALVON_TR_NOOP("CoreText", "Moved favourite up")},
+    {"Move favourite down", ZALVON_TR_NOOP("CoreText", "Moved favourite down")},
+    {"Order like", ZALVON_TR_NOOP("CoreText", "Ordered like")},
+};
 
 }  // namespace
 
-ActionMessage DoneMessage(std::string_view stepName) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPastTense{{
-        {"Add", "Added"},
-        {"Clear", "Cleared"},
-        {"Delete", "Deleted"},
-        {"Edit", "Edited"},
-        {"Move", "Moved"},
-        {"Order", "Ordered"},
-    }};
-    const std::string_view verb = stepName.substr(0, stepName.find(' '));
-    for (const auto& [present, past] : kPastTense) {
-        if (verb == present)
-            return {std::string(past) + std::string(stepName.substr(verb.size())), {}};
+ActionMessage DoneMessage(const MarkedText& step) {
+    if (step.isPlain()) return {step};
+    for (const Tense& tense : kPastTense) {
+        if (std::strcmp(tense.present, step.pattern().text) == 0)
+            return {MarkedText(tense.past, step.parts())};
     }
-    return {std::string(stepName), {}};
+    return {step};
 }
 
-ActionMessage UndoneMessage(std::string_view stepName) {
-    return {"Undo: " + std::string(stepName), {}};
+ActionMessage UndoneMessage(const MarkedText& step) {
+    return {MarkedText(ZALVON_TR_NOOP("CoreText", "Undo: %1"), {step})};
 }
 
-ActionMessage RedoneMessage(std::string_view stepName) {
-    return {"Redo: " + std::string(stepName), {}};
+ActionMessage RedoneMessage(const MarkedText& step) {
+    return {MarkedText(ZALVON_TR_NOOP("CoreText", "Redo: %1"), {step})};
 }
 
 ActionMessage SavedMessage(int channels, std::string_view path) {
-    return {"Saved " + Channels(channels) + " to ", std::string(FileNameOf(path))};
+    return {MarkedText(ZALVON_TR_NOOP("CoreText", "Saved %1 to %2"),
+                       {Channels(channels), FileNameOf(path)})};
 }
 
 ActionMessage OpenedMessage(int channels, std::string_view path) {
-    return {"Opened " + Channels(channels) + " from ", std::string(FileNameOf(path))};
+    return {MarkedText(ZALVON_TR_NOOP("CoreText", "Opened %1 from %2"),
+                       {Channels(channels), FileNameOf(path)})};
 }
 
 std::string WithThousands(int number) {

@@ -7,22 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "channeldb/marked_text.h"
+
 namespace zalvon::editor {
 
-// The words in Windows-1251, as the steps' names are; a file's name, in UTF-8 as paths are,
-// follows them.
 struct ActionMessage {
-    std::string text;
-    std::string file;
+    channeldb::MarkedText text;
 
-    bool empty() const { return text.empty(); }
+    bool empty() const { return text.isPlain() && text.plainText().empty(); }
 };
 
-// The step's name with its first word in the past tense: "Delete 4 channels" gives
-// "Deleted 4 channels"; a name of another form stays as it is.
-ActionMessage DoneMessage(std::string_view stepName);
-ActionMessage UndoneMessage(std::string_view stepName);
-ActionMessage RedoneMessage(std::string_view stepName);
+// The step's name in the past tense: "Delete 4 channels" gives "Deleted 4 channels"; a name of
+// another form stays as it is.
+ActionMessage DoneMessage(const channeldb::MarkedText& step);
+ActionMessage UndoneMessage(const channeldb::MarkedText& step);
+ActionMessage RedoneMessage(const channeldb::MarkedText& step);
 // With `path`'s file name, without its folder.
 ActionMessage SavedMessage(int channels, std::string_view path);
 ActionMessage OpenedMessage(int channels, std::string_view path);

@@ -1,16 +1,24 @@
 #pragma once
 
 // A command that would lose or misplace data is refused before it changes anything; the
-// window shows the text, a script stops with it. The text is Windows-1251, as the core keeps
-// its texts.
+// window shows the reason in its language, a script stops with what() in the core's English
+// (Windows-1251, as the core keeps its texts).
 
 #include <stdexcept>
+
+#include "channeldb/marked_text.h"
 
 namespace zalvon::editor {
 
 class CommandRefused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CommandRefused(channeldb::MarkedText why)
+        : std::runtime_error(why.English()), why_(std::move(why)) {}
+
+    const channeldb::MarkedText& why() const { return why_; }
+
+private:
+    channeldb::MarkedText why_;
 };
 
 }  // namespace zalvon::editor

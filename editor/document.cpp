@@ -29,6 +29,7 @@ namespace {
 using channeldb::AtScopeEnd;
 using channeldb::FieldIndex;
 using channeldb::FieldValue;
+using channeldb::MarkedText;
 using channeldb::Table;
 
 // The view the commands read: the window's once it is set, the view after Open before.
@@ -45,32 +46,46 @@ private:
     ViewAfterOpen afterOpen_;
 };
 
+MarkedText Named(channeldb::TextMark pattern, std::vector<MarkedText> parts = {}) {
+    return MarkedText(pattern, std::move(parts));
+}
+
 struct RowNoun {
-    std::string_view one;
-    std::string_view many;
+    channeldb::TextMark one;
+    channeldb::TextMark many;  // "%1" for the count
 };
 
 RowNoun NounOf(const channeldb::TDM_7xx& db, const Table& table) {
-    if (&table == &db.SatelliteTable) return {"satellite", "satellites"};
-    if (&table == &db.TrTable) return {"transponder", "transponders"};
-    if (&table == &db.ServiceTable) return {"channel", "channels"};
-    if (&table == &db.FavTable) return {"favourite", "favourites"};
-    return {"row", "rows"};
+    if (&table == &db.SatelliteTable)
+        return {ZALVON_TR_NOOP("CoreText", "satellite"),
+                ZALVON_TR_NOOP("CoreText", "%1 satellites")};
+    if (&table == &db.TrTable)
+        return {ZALVON_TR_NOOP("CoreText", "transponder"),
+                ZALVON_TR_NOOP("CoreText", "%1 transponders")};
+    if (&table == &db.ServiceTable)
+        return {ZALVON_TR_NOOP("CoreText", "channel"), ZALVON_TR_NOOP("CoreText", "%1 channels")};
+    if (&table == &db.FavTable)
+        return {ZALVON_TR_NOOP("CoreText", "favourite"),
+                ZALVON_TR_NOOP("CoreText", "%1 favourites")};
+    return {ZALVON_TR_NOOP("CoreText", "row"), ZALVON_TR_NOOP("CoreText", "%1 rows")};
 }
 
-// A step on several selected rows is named for their count: `many` with "%" standing for
-// "4 channels"; on one row it is `single`.
-std::string CountedName(const channeldb::TDM_7xx& db, const Table& table, std::size_t count,
-                        std::string_view single, std::string_view many) {
-    if (count <= 1) return std::string(single);
-    std::string name(many);
-    name.replace(name.find('%'), 1,
-                 std::to_string(count) + ' ' + std::string(NounOf(db, table).many));
-    return name;
+// The rows a step acts on: the noun for one, "4 channels" for several.
+MarkedText RowsNamed(const channeldb::TDM_7xx& db, const Table& table, std::size_t count) {
+    const RowNoun noun = NounOf(db, table);
+    if (count <= 1) return MarkedText(noun.one);
+    return channeldb::Filled(noun.many, {std::to_string(count)});
 }
 
-std::string MoveStepName(const channeldb::TDM_7xx& db, const Table& table, std::size_t count) {
-    return CountedName(db, table, count, "Move " + std::string(NounOf(db, table).one), "Move %");
+MarkedText MoveStepName(const channeldb::TDM_7xx& db, const Table& table, std::size_t count) {
+    return Named(ZALVON_TR_NOOP("CoreText", "Move %1"), {RowsNamed(db, table, count)});
+}
+
+// "Delete channel", "Delete 4 channels", by the count of selected rows.
+auto DeleteStepName(const channeldb::TDM_7xx& db, const Table& table) {
+    return [&db, &table](std::size_t count) {
+        return Named(ZALVON_TR_NOOP("CoreText", "Delete %1"), {RowsNamed(db, table, count)});
+    };
 }
 
 // The favourite counters, which adding and deleting a favourite change, go back and forth
@@ -92,16 +107,17 @@ private:
 
 // DVB PIDs have 13 bits. The file's fields hold 16, and files with larger values still load
 // and save as they are, but an edit does not make one.
-std::optional<std::string> WhyNotAPid(const channeldb::TDM_7xx& db, const Table& table,
-                                      FieldIndex field, const FieldValue& value) {
+std::optional<MarkedText> WhyNotAPid(const channeldb::TDM_7xx& db, const Table& table,
+                                     FieldIndex field, const FieldValue& value) {
     constexpr std::int32_t kLargestPid = 8191;
     using namespace channeldb::SvcField;
     const auto* number = std::get_if<std::int32_t>(&value);
     if (&table != &db.ServiceTable || !number || *number <= kLargestPid ||
         (field != PmtPid && field != PcrPid && field != VideoPid))
         return std::nullopt;
-    return std::string(table.fields()[static_cast<std::size_t>(field)].name) + ": from 0 to " +
-           std::to_string(kLargestPid);
+    return channeldb::Filled(ZALVON_TR_NOOP("CoreText", "%1: from 0 to %2"),
+                             {std::string(table.fields()[static_cast<std::size_t>(field)].name),
+                              std::to_string(kLargestPid)});
 }
 
 // After an undo or redo a current row that the filter hides gives way to the first shown row.
@@ -170,7 +186,7 @@ void Document::changed() {
 }
 
 template <typename Command>
-void Document::step(std::string_view name, Command&& command) {
+void Document::step(const MarkedText& name, Command&& command) {
     AtScopeEnd announce([this] { changed(); });
     const std::uint64_t before = parts_->journal.stateId();
     {
@@ -181,18 +197,17 @@ void Document::step(std::string_view name, Command&& command) {
 }
 
 template <typename Command>
-void Document::bulkStep(std::string_view name, Command&& command) {
+void Document::bulkStep(const MarkedText& name, Command&& command) {
     step(name, [&] {
         CurrentRowsKept kept(parts_->db);
         command();
     });
 }
 
-template <typename Command>
-void Document::selectionStep(std::string_view single, std::string_view many, Table& table,
-                             bool bulk, Command&& command) {
+template <typename Name, typename Command>
+void Document::selectionStep(Name&& nameFor, Table& table, bool bulk, Command&& command) {
     const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
-    const std::string name = CountedName(parts_->db, table, codes.size(), single, many);
+    const MarkedText name = nameFor(codes.size());
     if (codes.size() <= 1) {
         if (bulk) return bulkStep(name, command);
         return step(name, command);
@@ -237,9 +252,12 @@ bool Document::backUpBeforeReplacing(const std::string& path) {
     try {
         if (!settingsfile::BackUpFile(path)) return false;
     } catch (const std::system_error& error) {
-        throw BackupFailed(error.code(), "The backup " + settingsfile::LinkTarget(path) +
-                                             ".bak could not be written, so " + path +
-                                             " was not saved");
+        throw BackupFailed(error.code(),
+                           MarkedText(ZALVON_TR_NOOP("CoreText",
+                                                     "The backup %1.bak could not be "
+                                                     "written, so %2 was not saved"),
+                                      {MarkedText::FileName(settingsfile::LinkTarget(path)),
+                                       MarkedText::FileName(path)}));
     }
     parts_->backedUp.insert(path);
     return true;
@@ -255,9 +273,16 @@ bool Document::writeTo(const std::string& path) {
     try {
         if (p.rir.SaveFile(path) != settingsfile::kRirOk) return false;
     } catch (const std::system_error& error) {
-        const std::string backup =
-            backedUp ? " (its backup " + settingsfile::LinkTarget(path) + ".bak was written)" : "";
-        throw SaveFailed(error.code(), path + " was not saved" + backup);
+        if (!backedUp)
+            throw SaveFailed(error.code(),
+                             MarkedText(ZALVON_TR_NOOP("CoreText", "%1 was not saved"),
+                                        {MarkedText::FileName(path)}));
+        throw SaveFailed(error.code(),
+                         MarkedText(ZALVON_TR_NOOP("CoreText",
+                                                   "%1 was not saved (its backup "
+                                                   "%2.bak was written)"),
+                                    {MarkedText::FileName(path),
+                                     MarkedText::FileName(settingsfile::LinkTarget(path))}));
     }
     p.lastAction = SavedMessage(p.db.ServiceTable.rowCount(), path);
     return true;
@@ -283,7 +308,7 @@ bool Document::saveAs(const std::string& path) {
 bool Document::saveCopy(const std::string& path) { return writeTo(path); }
 
 void Document::orderLike(const exchange::OrderPlan& plan) {
-    step("Order like", [&] {
+    step(Named(ZALVON_TR_NOOP("CoreText", "Order like")), [&] {
         parts_->db.ClearAllFilters();
         ApplyOrderPlan(parts_->db, parts_->favourites, plan);
     });
@@ -294,17 +319,19 @@ MergeCounts Document::mergeFrom(const channeldb::TDM_7xx& other,
                                 const exchange::ListComparison& comparison,
                                 const std::vector<bool>& chosen, std::string_view fileLabel) {
     MergeCounts counts;
-    bulkStep("Merge from " + std::string(fileLabel), [&] {
-        ViewsDetached detached(parts_->db);
-        parts_->db.ClearAllFilters();
-        counts = MergeChosen(parts_->db, parts_->favourites, other, comparison, chosen);
-    });
+    bulkStep(Named(ZALVON_TR_NOOP("CoreText", "Merge from %1"),
+                   {MarkedText::FileName(std::string(fileLabel))}),
+             [&] {
+                 ViewsDetached detached(parts_->db);
+                 parts_->db.ClearAllFilters();
+                 counts = MergeChosen(parts_->db, parts_->favourites, other, comparison, chosen);
+             });
     recomposeFilters();
     return counts;
 }
 
 void Document::importTransponders(const exchange::ImportPlan& plan) {
-    bulkStep("Import transponders", [&] {
+    bulkStep(Named(ZALVON_TR_NOOP("CoreText", "Import transponders")), [&] {
         parts_->db.ClearAllFilters();
         ApplyImportPlan(parts_->db, plan);
     });
@@ -312,38 +339,45 @@ void Document::importTransponders(const exchange::ImportPlan& plan) {
 }
 
 void Document::addSatellite() {
-    step("Add satellite", [&] { parts_->editing.addSatellite(); });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Add %1"),
+               {MarkedText(ZALVON_TR_NOOP("CoreText", "satellite"))}),
+         [&] { parts_->editing.addSatellite(); });
 }
 void Document::addTransponder() {
-    step("Add transponder", [&] { parts_->editing.addTransponder(); });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Add %1"),
+               {MarkedText(ZALVON_TR_NOOP("CoreText", "transponder"))}),
+         [&] { parts_->editing.addTransponder(); });
 }
 void Document::addChannel() {
-    step("Add channel", [&] { parts_->editing.addChannel(); });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Add %1"),
+               {MarkedText(ZALVON_TR_NOOP("CoreText", "channel"))}),
+         [&] { parts_->editing.addChannel(); });
 }
 void Document::clearLnb() {
-    step("Clear LNB", [&] { parts_->editing.clearLnb(); });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Clear LNB")), [&] { parts_->editing.clearLnb(); });
 }
 void Document::deleteChannel() {
-    selectionStep("Delete channel", "Delete %", parts_->db.ServiceTable, false,
-                  [&] { parts_->editing.deleteChannel(); });
+    selectionStep(DeleteStepName(parts_->db, parts_->db.ServiceTable), parts_->db.ServiceTable,
+                  false, [&] { parts_->editing.deleteChannel(); });
 }
 
 void Document::deleteTransponder() {
-    selectionStep("Delete transponder", "Delete %", parts_->db.TrTable, true,
+    selectionStep(DeleteStepName(parts_->db, parts_->db.TrTable), parts_->db.TrTable, true,
                   [&] { parts_->editing.deleteTransponder(); });
 }
 
 void Document::deleteSatellite() {
-    selectionStep("Delete satellite", "Delete %", parts_->db.SatelliteTable, true,
-                  [&] { parts_->editing.deleteSatellite(); });
+    selectionStep(DeleteStepName(parts_->db, parts_->db.SatelliteTable), parts_->db.SatelliteTable,
+                  true, [&] { parts_->editing.deleteSatellite(); });
 }
 
 void Document::deleteChannelsOfSatellite() {
-    bulkStep("Delete channels of satellite", [&] { parts_->editing.deleteChannelsOfSatellite(); });
+    bulkStep(Named(ZALVON_TR_NOOP("CoreText", "Delete channels of satellite")),
+             [&] { parts_->editing.deleteChannelsOfSatellite(); });
 }
 
 void Document::deleteChannelsOfTransponder() {
-    bulkStep("Delete channels of transponder",
+    bulkStep(Named(ZALVON_TR_NOOP("CoreText", "Delete channels of transponder")),
              [&] { parts_->editing.deleteChannelsOfTransponder(); });
 }
 
@@ -364,18 +398,25 @@ std::vector<FavouriteGroupItem> Document::favouriteGroupItems() {
     return items;
 }
 void Document::addToGroup(std::int32_t groupCode) {
-    selectionStep("Add to favourite group", "Add % to favourite group", parts_->db.ServiceTable,
-                  false, [&] { parts_->favourites.addToGroup(groupCode); });
+    const auto name = [&](std::size_t count) {
+        if (count <= 1) return Named(ZALVON_TR_NOOP("CoreText", "Add to favourite group"));
+        return Named(ZALVON_TR_NOOP("CoreText", "Add %1 to favourite group"),
+                     {RowsNamed(parts_->db, parts_->db.ServiceTable, count)});
+    };
+    selectionStep(name, parts_->db.ServiceTable, false,
+                  [&] { parts_->favourites.addToGroup(groupCode); });
 }
 void Document::deleteFavourite() {
-    selectionStep("Delete favourite", "Delete %", parts_->db.FavTable, false,
+    selectionStep(DeleteStepName(parts_->db, parts_->db.FavTable), parts_->db.FavTable, false,
                   [&] { parts_->favourites.deleteFavourite(); });
 }
 void Document::moveFavouriteUp() {
-    step("Move favourite up", [&] { parts_->favourites.moveUp(); });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Move favourite up")),
+         [&] { parts_->favourites.moveUp(); });
 }
 void Document::moveFavouriteDown() {
-    step("Move favourite down", [&] { parts_->favourites.moveDown(); });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Move favourite down")),
+         [&] { parts_->favourites.moveDown(); });
 }
 
 void Document::moveRowToPosition(Table& table, int n) {
@@ -438,8 +479,13 @@ void Document::refuseUnstorableInSelection(Table& table, FieldIndex field,
 void Document::setField(Table& table, FieldIndex field, const FieldValue& value) {
     refuseUnstorableInSelection(table, field, value);
     const auto& def = table.fields()[static_cast<std::size_t>(field)];
-    const std::string edit = "Edit " + std::string(def.title());
-    selectionStep(edit, edit + " of %", table, false, [&] {
+    const MarkedText title = MarkedText::Plain(std::string(def.title()));
+    const auto name = [&](std::size_t count) {
+        if (count <= 1) return Named(ZALVON_TR_NOOP("CoreText", "Edit %1"), {title});
+        return Named(ZALVON_TR_NOOP("CoreText", "Edit %1 of %2"),
+                     {title, RowsNamed(parts_->db, table, count)});
+    };
+    selectionStep(name, table, false, [&] {
         StoreValue(table, field, value);
         table.post();
     });
@@ -448,33 +494,41 @@ void Document::setField(Table& table, FieldIndex field, const FieldValue& value)
 void Document::setCell(Table& table, int visibleIndex, FieldIndex field, const FieldValue& value) {
     refuseUnstorable(table, visibleIndex, field, value);
     const auto& def = table.fields()[static_cast<std::size_t>(field)];
-    step("Edit " + std::string(def.title()), [&] {
-        table.goToVisible(visibleIndex);
-        StoreValue(table, field, value);
-        table.post();
-    });
+    step(
+        Named(ZALVON_TR_NOOP("CoreText", "Edit %1"), {MarkedText::Plain(std::string(def.title()))}),
+        [&] {
+            table.goToVisible(visibleIndex);
+            StoreValue(table, field, value);
+            table.post();
+        });
 }
 
 void Document::deleteRow(Table& table) {
-    step("Delete row", [&] { table.remove(); });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Delete %1"),
+               {MarkedText(ZALVON_TR_NOOP("CoreText", "row"))}),
+         [&] { table.remove(); });
 }
 
 void Document::appendRow(Table& table) {
-    step("Add row", [&] {
-        table.append();
-        table.post();
-    });
+    step(Named(ZALVON_TR_NOOP("CoreText", "Add %1"),
+               {MarkedText(ZALVON_TR_NOOP("CoreText", "row"))}),
+         [&] {
+             table.append();
+             table.post();
+         });
 }
 
 bool Document::canUndo() const { return parts_->journal.canUndo(); }
 bool Document::canRedo() const { return parts_->journal.canRedo(); }
 std::string Document::undoName() const { return parts_->journal.undoName(); }
 std::string Document::redoName() const { return parts_->journal.redoName(); }
+MarkedText Document::undoStep() const { return parts_->journal.undoStep(); }
+MarkedText Document::redoStep() const { return parts_->journal.redoStep(); }
 
 void Document::undo() {
     if (!canUndo()) return;
     AtScopeEnd announce([this] { changed(); });
-    parts_->lastAction = UndoneMessage(undoName());
+    parts_->lastAction = UndoneMessage(undoStep());
     parts_->selection.collapseAll();
     parts_->journal.undo();
     recomposeFilters();
@@ -483,7 +537,7 @@ void Document::undo() {
 void Document::redo() {
     if (!canRedo()) return;
     AtScopeEnd announce([this] { changed(); });
-    parts_->lastAction = RedoneMessage(redoName());
+    parts_->lastAction = RedoneMessage(redoStep());
     parts_->selection.collapseAll();
     parts_->journal.redo();
     recomposeFilters();

@@ -40,7 +40,14 @@ class ViewFilters;
 // it was not saved (and whether its backup was written) and gives the system's reason.
 class SaveFailed : public std::system_error {
 public:
-    using std::system_error::system_error;
+    SaveFailed(std::error_code code, channeldb::MarkedText why)
+        : std::system_error(code, why.English()), why_(std::move(why)) {}
+
+    // Without the system's reason.
+    const channeldb::MarkedText& why() const { return why_; }
+
+private:
+    channeldb::MarkedText why_;
 };
 
 // A save stopped before it began because the file could not first be copied to its backup.
@@ -159,6 +166,8 @@ public:
     bool canRedo() const;
     std::string undoName() const;
     std::string redoName() const;
+    channeldb::MarkedText undoStep() const;
+    channeldb::MarkedText redoStep() const;
     void undo();
     void redo();
 
@@ -169,17 +178,16 @@ public:
 private:
     struct Parts;
     template <typename Command>
-    void step(std::string_view name, Command&& command);
+    void step(const channeldb::MarkedText& name, Command&& command);
     // A bulk delete: one step, after which each grid goes back to its current row if it lives.
     template <typename Command>
-    void bulkStep(std::string_view name, Command&& command);
+    void bulkStep(const channeldb::MarkedText& name, Command&& command);
     // One step running `command` on each selected shown row of `table` made current in turn;
     // with several rows `bulk` ones run with every view detached. With one row or none it is
-    // `command` once, as the single-row command always was, named `single`; several rows name
-    // it `many`, "%" there standing for their count and noun ("Delete %": "Delete 4 channels").
-    template <typename Command>
-    void selectionStep(std::string_view single, std::string_view many, channeldb::Table& table,
-                       bool bulk, Command&& command);
+    // `command` once, as the single-row command always was. `nameFor` names the step for the
+    // count of rows ("Delete channel", "Delete 4 channels").
+    template <typename Name, typename Command>
+    void selectionStep(Name&& nameFor, channeldb::Table& table, bool bulk, Command&& command);
     std::int32_t codePageOf(const channeldb::Table& table, int visibleIndex);
     void refuseUnstorable(const channeldb::Table& table, int visibleIndex,
                           channeldb::FieldIndex field, const channeldb::FieldValue& value);

@@ -14,19 +14,27 @@ std::string captionWith(const std::string& fileName) {
     return std::string(kWindowCaption) + " [" + fileName + "]";
 }
 
-std::string refusalMessage(const std::string& path, const settingsfile::LoadResult& result) {
-    return std::string(settingsfile::kRirErrorMessage) + "\n" + path + "\n" + result.reason;
+using channeldb::MarkedText;
+
+MarkedText refusalMessage(const std::string& path, const settingsfile::LoadResult& result) {
+    return MarkedText::Lines({MarkedText::Plain(settingsfile::kRirErrorMessage),
+                              MarkedText::FileName(path), MarkedText::Plain(result.reason)});
 }
 
-std::string skippedMessage(const std::string& path, const settingsfile::LoadResult& result) {
-    std::string message = "Parts of " + path + " are damaged and were skipped:";
+MarkedText skippedMessage(const std::string& path, const settingsfile::LoadResult& result) {
+    std::vector<MarkedText> lines{
+        MarkedText(ZALVON_TR_NOOP("CoreText", "Parts of %1 are damaged and were skipped:"),
+                   {MarkedText::FileName(path)})};
     for (const settingsfile::SkippedChunk& chunk : result.skipped)
-        message += "\n" + chunk.describe();
-    if (result.lostListData())
-        message +=
-            "\n\nWhat could be read is shown. Save it under a new name: saving over the "
-            "damaged file would lose the skipped lists for good.";
-    return message;
+        lines.push_back(MarkedText::Plain(chunk.describe()));
+    if (result.lostListData()) {
+        lines.push_back(MarkedText::Plain(""));
+        lines.emplace_back(ZALVON_TR_NOOP("CoreText",
+                                          "What could be read is shown. Save it under a new name: "
+                                          "saving over the damaged file would lose the skipped "
+                                          "lists for good."));
+    }
+    return MarkedText::Lines(std::move(lines));
 }
 
 // Two names of one file: the same path, or the same file reached another way.
@@ -125,9 +133,13 @@ bool DocumentCommands::saveAs() {
 
 bool DocumentCommands::keepsDamagedFile(const std::string& path) {
     if (damagedFile_.empty() || !SameFile(path, damagedFile_)) return false;
-    return !window_.askYesNo(path +
-                             " is the damaged file: the lists skipped when it was opened will be "
-                             "lost for good if it is replaced.\n\nReplace it anyway?");
+    return !window_.askYesNo(MarkedText::Lines(
+        {MarkedText(ZALVON_TR_NOOP("CoreText",
+                                   "%1 is the damaged file: the lists skipped when it "
+                                   "was opened will be lost for good if it is "
+                                   "replaced."),
+                    {MarkedText::FileName(path)}),
+         MarkedText::Plain(""), MarkedText(ZALVON_TR_NOOP("CoreText", "Replace it anyway?"))}));
 }
 
 std::vector<std::string> DocumentCommands::driveCaptions() {
@@ -138,7 +150,9 @@ void DocumentCommands::saveToDrive(const std::string& caption) {
     const std::string target = caption + DatedFileName(window_.today());
     showWholeTvPage();
     // Only a file that was written is announced.
-    if (document_.saveCopy(target)) window_.showMessage("File is saved in " + target);
+    if (document_.saveCopy(target))
+        window_.showMessage(MarkedText(ZALVON_TR_NOOP("CoreText", "File is saved in %1"),
+                                       {MarkedText::FileName(target)}));
 }
 
 bool DocumentCommands::mayDiscardChanges() {
@@ -156,7 +170,7 @@ bool DocumentCommands::mayDiscardChanges() {
 
 void DocumentCommands::showHistory() {
     window_.setModifiedMarker(document_.modified());
-    window_.showUndoRedo(document_.undoName(), document_.redoName());
+    window_.showUndoRedo(document_.undoStep(), document_.redoStep());
     if (const ActionMessage message = document_.takeLastAction(); !message.empty())
         window_.showActionMessage(message);
 }

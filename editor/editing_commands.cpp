@@ -32,7 +32,7 @@ void EditingCommands::addChannel() {
     // A channel needs a transponder: without one shown, the new row would take whatever
     // transponder the table last had, often on another satellite.
     if (db_.TrTable.isEmpty() || (view_.filterChecked() && db_.SatelliteTable.isEmpty()))
-        throw CommandRefused(kNeedsTransponder);
+        throw CommandRefused(channeldb::MarkedText(kNeedsTransponder));
     db_.ServiceTable.append();
     // Without a type the channel would match neither type filter and never be saved.
     db_.ServiceTable.setInt(channeldb::SvcField::TypCh,

@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/marked_text.h"
 #include "editor/view_filters.h"
 #include "editor/view_state.h"
 
 namespace zalvon::editor {
 
-inline constexpr const char* kNeedsTransponder = "Add a transponder to this satellite first";
+inline constexpr channeldb::TextMark kNeedsTransponder =
+    ZALVON_TR_NOOP("CoreText", "Add a transponder to this satellite first");
 
 class EditingCommands {
 public:

@@ -31,7 +31,14 @@ constexpr std::int32_t kHighestPid = 8191;
 constexpr double kHighestPosition = 180.0;
 constexpr std::int32_t kTv = 1;
 
-std::string Number(std::int64_t value) { return std::to_string(value); }
+channeldb::MarkedText Reason(channeldb::TextMark pattern,
+                             std::vector<channeldb::MarkedText> parts = {}) {
+    return channeldb::MarkedText(pattern, std::move(parts));
+}
+
+channeldb::MarkedText Number(std::int64_t value) {
+    return channeldb::MarkedText::Plain(std::to_string(value));
+}
 
 }  // namespace
 
@@ -114,13 +121,13 @@ namespace {
 using Findings = std::vector<Finding>;
 
 template <typename Row>
-void Report(Findings& findings, CheckedTable table, const Row& row, std::string_view check,
-            std::string reason) {
+void Report(Findings& findings, CheckedTable table, const Row& row, channeldb::TextMark check,
+            channeldb::MarkedText reason) {
     findings.push_back({table, row.code, row.n, check, std::move(reason)});
 }
 
-void Report(Findings& findings, const CheckedList::Service& service, std::string_view check,
-            std::string reason) {
+void Report(Findings& findings, const CheckedList::Service& service, channeldb::TextMark check,
+            channeldb::MarkedText reason) {
     Report(findings, service.typCh == kTv ? CheckedTable::TvService : CheckedTable::RadioService,
            service, check, std::move(reason));
 }
@@ -132,7 +139,7 @@ std::optional<std::int32_t> Oscillator(const CheckedList::Lnb& lnb, std::int32_t
     return std::nullopt;
 }
 
-void OutsideLnbRange(const CheckedList& list, std::string_view name, Findings& findings) {
+void OutsideLnbRange(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     for (const auto& tp : list.transponders) {
         const auto satellite = list.satelliteByCode.find(tp.satIdx);
         if (tp.freq == 0 || satellite == list.satelliteByCode.end()) continue;
@@ -143,26 +150,31 @@ void OutsideLnbRange(const CheckedList& list, std::string_view name, Findings& f
         const std::int32_t input = std::abs(tp.freq - *oscillator);
         if (input < kLowestInput || input > kHighestInput)
             Report(findings, CheckedTable::Transponder, tp, name,
-                   Number(tp.freq) + " MHz with the LNB's " + Number(*oscillator) + " MHz gives " +
-                       Number(input) + " MHz, outside 950-2150 MHz");
+                   Reason(ZALVON_TR_NOOP("CoreText",
+                                         "%1 MHz with the LNB's %2 MHz gives %3 MHz, "
+                                         "outside 950-2150 MHz"),
+                          {Number(tp.freq), Number(*oscillator), Number(input)}));
     }
 }
 
-void SymbolRateOutside(const CheckedList& list, std::string_view name, Findings& findings) {
+void SymbolRateOutside(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     for (const auto& tp : list.transponders)
         if (tp.sr < kLowestSr || tp.sr > kHighestSr)
             Report(findings, CheckedTable::Transponder, tp, name,
-                   "symbol rate " + Number(tp.sr) + " kS/s is outside 1000-45000");
+                   Reason(ZALVON_TR_NOOP("CoreText", "symbol rate %1 kS/s is outside 1000-45000"),
+                          {Number(tp.sr)}));
 }
 
-void FrequencyZero(const CheckedList& list, std::string_view name, Findings& findings) {
+void FrequencyZero(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     for (const auto& tp : list.transponders)
         if (tp.freq == 0)
             Report(findings, CheckedTable::Transponder, tp, name,
-                   "frequency 0: the receiver skips this transponder and loses its channels");
+                   Reason(ZALVON_TR_NOOP("CoreText",
+                                         "frequency 0: the receiver skips this "
+                                         "transponder and loses its channels")));
 }
 
-void TranspondersTooClose(const CheckedList& list, std::string_view name, Findings& findings) {
+void TranspondersTooClose(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     // Per satellite and polarisation, in frequency order; ties keep row order.
     std::vector<const CheckedList::Transponder*> sorted;
     sorted.reserve(list.transponders.size());
@@ -175,83 +187,103 @@ void TranspondersTooClose(const CheckedList& list, std::string_view name, Findin
         const auto& b = *sorted[i];
         if (a.satIdx == b.satIdx && a.polar == b.polar && b.freq - a.freq <= kSameFreqMhz)
             Report(findings, CheckedTable::Transponder, b, name,
-                   Number(b.freq) + " MHz lies within 2 MHz of transponder N " + Number(a.n) +
-                       " (" + Number(a.freq) + " MHz) of the same polarisation");
+                   Reason(ZALVON_TR_NOOP("CoreText",
+                                         "%1 MHz lies within 2 MHz of transponder N "
+                                         "%2 (%3 MHz) of the same polarisation"),
+                          {Number(b.freq), Number(a.n), Number(a.freq)}));
     }
 }
 
-void ServiceLinkMissing(const CheckedList& list, std::string_view name, Findings& findings) {
+void ServiceLinkMissing(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     for (const auto& service : list.services) {
         if (!list.transponderCodes.contains(service.tpIdx))
             Report(findings, service, name,
-                   "its transponder (Code " + Number(service.tpIdx) + ") is missing");
+                   Reason(ZALVON_TR_NOOP("CoreText", "its transponder (Code %1) is missing"),
+                          {Number(service.tpIdx)}));
         if (!list.satelliteByCode.contains(service.satIdx))
             Report(findings, service, name,
-                   "its satellite (Code " + Number(service.satIdx) + ") is missing");
+                   Reason(ZALVON_TR_NOOP("CoreText", "its satellite (Code %1) is missing"),
+                          {Number(service.satIdx)}));
     }
 }
 
-void PidAbove8191(const CheckedList& list, std::string_view name, Findings& findings) {
+void PidAbove8191(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     static constexpr const char* kPidNames[] = {"PmtPid", "PcrPid", "VideoPid", "AudioPid"};
     for (const auto& service : list.services)
         for (std::size_t i = 0; i < std::size(kPidNames); ++i)
             if (service.pids[i] > kHighestPid || service.pids[i] < 0)
-                Report(findings, service, name,
-                       std::string(kPidNames[i]) + " " + Number(service.pids[i]) +
-                           " is outside 0-8191");
+                Report(
+                    findings, service, name,
+                    Reason(ZALVON_TR_NOOP("CoreText", "%1 %2 is outside 0-8191"),
+                           {channeldb::MarkedText::Plain(kPidNames[i]), Number(service.pids[i])}));
 }
 
-void TvWithoutVideo(const CheckedList& list, std::string_view name, Findings& findings) {
+void TvWithoutVideo(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     for (const auto& service : list.services)
         if (service.typCh == kTv && service.pids[2] == 0)
-            Report(findings, service, name, "a TV channel with VideoPid 0");
+            Report(findings, service, name,
+                   Reason(ZALVON_TR_NOOP("CoreText", "a TV channel with VideoPid 0")));
 }
 
-void DuplicateServices(const CheckedList& list, std::string_view name, Findings& findings) {
+void DuplicateServices(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     std::unordered_map<std::int32_t, const CheckedList::Service*> byCode;
     for (const auto& service : list.services) byCode.emplace(service.code, &service);
     for (const DuplicateGroup& group : FindDuplicates(list.db)) {
         const auto& first = *byCode.at(group.serviceCodes[0]);
         for (std::size_t i = 1; i < group.serviceCodes.size(); ++i)
-            Report(findings, *byCode.at(group.serviceCodes[i]), name,
-                   "SvcId " + Number(group.svcId) + " is also the " +
-                       (first.typCh == kTv ? "TV" : "radio") + " channel's with N " +
-                       Number(first.n) + " on " + Number(group.freq) + " MHz");
+            Report(
+                findings, *byCode.at(group.serviceCodes[i]), name,
+                Reason(first.typCh == kTv
+                           ? ZALVON_TR_NOOP("CoreText",
+                                            "SvcId %1 is also the TV channel's with N %2 on %3 MHz")
+                           : ZALVON_TR_NOOP("CoreText",
+                                            "SvcId %1 is also the radio channel's "
+                                            "with N %2 on %3 MHz"),
+                       {Number(group.svcId), Number(first.n), Number(group.freq)}));
     }
 }
 
-void PositionOutside(const CheckedList& list, std::string_view name, Findings& findings) {
+void PositionOutside(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     for (const auto& satellite : list.satellites)
         if (!(std::abs(satellite.usals) <= kHighestPosition))
             Report(findings, CheckedTable::Satellite, satellite, name,
-                   "position " + Number(std::lround(satellite.usals * 10)) +
-                       " tenths of a degree is outside -180..180");
+                   Reason(ZALVON_TR_NOOP("CoreText",
+                                         "position %1 tenths of a degree is outside "
+                                         "-180..180"),
+                          {Number(std::lround(satellite.usals * 10))}));
 }
 
-void SamePosition(const CheckedList& list, std::string_view name, Findings& findings) {
+void SamePosition(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     std::map<long, const CheckedList::Satellite*> first;
     for (const auto& satellite : list.satellites) {
         const auto [at, added] = first.try_emplace(std::lround(satellite.usals * 10), &satellite);
         if (!added)
             Report(findings, CheckedTable::Satellite, satellite, name,
-                   "the same position as satellite N " + Number(at->second->n));
+                   Reason(ZALVON_TR_NOOP("CoreText", "the same position as satellite N %1"),
+                          {Number(at->second->n)}));
     }
 }
 
 // The file always has its 16 group slots; one without a name is not in use.
-void EmptyGroup(const CheckedList& list, std::string_view name, Findings& findings) {
+void EmptyGroup(const CheckedList& list, channeldb::TextMark name, Findings& findings) {
     for (const auto& group : list.groups)
         if (group.named && !list.groupsWithMembers.contains(group.code))
-            Report(findings, CheckedTable::FavouriteGroup, group, name, "the group is empty");
+            Report(findings, CheckedTable::FavouriteGroup, group, name,
+                   Reason(ZALVON_TR_NOOP("CoreText", "the group is empty")));
 }
 
 constexpr ListCheck kChecks[] = {
-    {"LNB range", OutsideLnbRange},       {"Symbol rate", SymbolRateOutside},
-    {"Frequency 0", FrequencyZero},       {"Transponders too close", TranspondersTooClose},
-    {"Missing link", ServiceLinkMissing}, {"PID range", PidAbove8191},
-    {"No video", TvWithoutVideo},         {"Duplicate", DuplicateServices},
-    {"Position range", PositionOutside},  {"Same position", SamePosition},
-    {"Empty group", EmptyGroup},
+    {ZALVON_TR_NOOP("CoreText", "LNB range"), OutsideLnbRange},
+    {ZALVON_TR_NOOP("CoreText", "Symbol rate"), SymbolRateOutside},
+    {ZALVON_TR_NOOP("CoreText", "Frequency 0"), FrequencyZero},
+    {ZALVON_TR_NOOP("CoreText", "Transponders too close"), TranspondersTooClose},
+    {ZALVON_TR_NOOP("CoreText", "Missing link"), ServiceLinkMissing},
+    {ZALVON_TR_NOOP("CoreText", "PID range"), PidAbove8191},
+    {ZALVON_TR_NOOP("CoreText", "No video"), TvWithoutVideo},
+    {ZALVON_TR_NOOP("CoreText", "Duplicate"), DuplicateServices},
+    {ZALVON_TR_NOOP("CoreText", "Position range"), PositionOutside},
+    {ZALVON_TR_NOOP("CoreText", "Same position"), SamePosition},
+    {ZALVON_TR_NOOP("CoreText", "Empty group"), EmptyGroup},
 };
 
 }  // namespace
@@ -265,9 +297,12 @@ std::vector<Finding> CheckList(const channeldb::TDM_7xx& db) {
     return findings;
 }
 
-std::string_view CheckedTableName(CheckedTable table) {
-    static constexpr std::string_view kNames[] = {"SatelliteTable", "TrTable", "ServiceTable (TV)",
-                                                  "ServiceTable (radio)", "GroupFavTable"};
+channeldb::TextMark CheckedTableName(CheckedTable table) {
+    static constexpr channeldb::TextMark kNames[] = {
+        ZALVON_TR_NOOP("CoreText", "SatelliteTable"), ZALVON_TR_NOOP("CoreText", "TrTable"),
+        ZALVON_TR_NOOP("CoreText", "ServiceTable (TV)"),
+        ZALVON_TR_NOOP("CoreText", "ServiceTable (radio)"),
+        ZALVON_TR_NOOP("CoreText", "GroupFavTable")};
     return kNames[static_cast<std::size_t>(table)];
 }
 

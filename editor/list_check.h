@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/marked_text.h"
 
 namespace zalvon::editor {
 
@@ -21,15 +22,15 @@ struct Finding {
     CheckedTable table = CheckedTable::Satellite;
     std::int32_t code = 0;
     std::int32_t n = 0;
-    std::string_view check;  // the name of the check's row
-    std::string reason;      // Windows-1251
+    channeldb::TextMark check;  // the name of the check's row
+    channeldb::MarkedText reason;
 };
 
 class CheckedList;
 
 struct ListCheck {
-    std::string_view name;
-    void (*run)(const CheckedList& list, std::string_view name, std::vector<Finding>& findings);
+    channeldb::TextMark name;
+    void (*run)(const CheckedList& list, channeldb::TextMark name, std::vector<Finding>& findings);
 };
 
 // The table of checks, in the order they report.
@@ -39,6 +40,6 @@ std::span<const ListCheck> ListChecks();
 std::vector<Finding> CheckList(const channeldb::TDM_7xx& db);
 
 // The table's name as the file's tables have it ("TrTable", "ServiceTable (TV)").
-std::string_view CheckedTableName(CheckedTable table);
+channeldb::TextMark CheckedTableName(CheckedTable table);
 
 }  // namespace zalvon::editor

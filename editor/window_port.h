@@ -53,7 +53,8 @@ public:
     virtual void setModifiedMarker(bool modified) = 0;
     // The Undo and Redo items name the step they would undo or redo; an empty name disables
     // the item.
-    virtual void showUndoRedo(const std::string& undoName, const std::string& redoName) = 0;
+    virtual void showUndoRedo(const channeldb::MarkedText& undoStep,
+                              const channeldb::MarkedText& redoStep) = 0;
     virtual void setControlEnabled(WindowControl control, bool enabled) = 0;
 
     // The open and save dialogs (filter "*.rir|*.rir"; the save dialog appends the default
@@ -63,9 +64,9 @@ public:
     // Save, Discard or Cancel, asked before unsaved changes would be lost.
     virtual UnsavedChoice askSaveChanges() = 0;
     // The window's message box with an OK button.
-    virtual void showMessage(const std::string& text) = 0;
+    virtual void showMessage(const channeldb::MarkedText& text) = 0;
     // A question answered Yes (true) or No.
-    virtual bool askYesNo(const std::string& question) = 0;
+    virtual bool askYesNo(const channeldb::MarkedText& question) = 0;
     // What the last action did, shown for a few seconds ("Deleted 4 channels").
     virtual void showActionMessage(const ActionMessage& message) = 0;
 

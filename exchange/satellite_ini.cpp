@@ -52,7 +52,8 @@ void ReadTransponder(std::string_view value, int line, TransponderList& list,
     const auto freq = fields.size() >= kLeastFields ? Number(fields[0]) : std::nullopt;
     const auto sr = fields.size() >= kLeastFields ? Number(fields[2]) : std::nullopt;
     if (!freq || !sr || fields.size() > kMostFields || fields[1].size() != 1) {
-        list.skipped.push_back(AtLine(line, "the line does not parse"));
+        list.skipped.push_back(AtLine(
+            line, channeldb::MarkedText(ZALVON_TR_NOOP("CoreText", "the line does not parse"))));
         return;
     }
     AddListTransponder(list, satellite, *freq, *sr, fields[1][0], line);
@@ -88,8 +89,11 @@ ListReadResult ReadSatelliteIni(std::string_view text) {
             if (key == 1) {
                 const auto code = Number(value);
                 if (value.size() != 4 || !code || *code < 0 || *code > kMaxPositionCode)
-                    return ListRefused{AtLine(line, "position code \"" + std::string(value) +
-                                                        "\" is not four digits from 0000 to 3600")};
+                    return ListRefused{AtLine(
+                        line, channeldb::Filled(ZALVON_TR_NOOP("CoreText",
+                                                               "position code \"%1\" is not four "
+                                                               "digits from 0000 to 3600"),
+                                                {std::string(value)}))};
                 satellite.positionTenths = static_cast<std::int32_t>(
                     *code > kWestAbove ? *code - kMaxPositionCode : *code);
                 satellite.line = line;
@@ -99,14 +103,20 @@ ListReadResult ReadSatelliteIni(std::string_view text) {
             }
         } else if (section == Section::Dvb) {
             if (!key || *key < 0) {
-                list.skipped.push_back(AtLine(line, "the line does not parse"));
+                list.skipped.push_back(AtLine(line, channeldb::MarkedText(ZALVON_TR_NOOP(
+                                                        "CoreText", "the line does not parse"))));
             } else if (*key > 0) {
                 ReadTransponder(value, line, list, satellite);
             }
         }
     }
-    if (!anySection) return ListRefused{"line 1: neither satellites.xml nor a satellite .ini"};
-    if (!positionLine) return ListRefused{"line 1: [SATTYPE] gives no position (1=)"};
+    if (!anySection)
+        return ListRefused{
+            AtLine(1, channeldb::MarkedText(ZALVON_TR_NOOP(
+                          "CoreText", "neither satellites.xml nor a satellite .ini")))};
+    if (!positionLine)
+        return ListRefused{AtLine(1, channeldb::MarkedText(ZALVON_TR_NOOP(
+                                         "CoreText", "[SATTYPE] gives no position (1=)")))};
     list.satellites.push_back(std::move(satellite));
     return list;
 }

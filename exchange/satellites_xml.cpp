@@ -57,9 +57,11 @@ void ReadTransponder(const pugi::xml_node& node, int line, TransponderList& list
     const auto sr = Number(node.attribute("symbol_rate"));
     const auto polarization = Number(node.attribute("polarization"));
     if (!freq || !sr || !polarization) {
-        list.skipped.push_back(AtLine(line,
-                                      "the transponder does not parse (frequency, symbol_rate or "
-                                      "polarization missing or not a whole number)"));
+        list.skipped.push_back(
+            AtLine(line, channeldb::MarkedText(ZALVON_TR_NOOP(
+                             "CoreText",
+                             "the transponder does not parse (frequency, symbol_rate or "
+                             "polarization missing or not a whole number)"))));
         return;
     }
     const char polarisation = *polarization >= 0 && *polarization < 4
@@ -77,23 +79,29 @@ ListReadResult ReadSatellitesXml(std::string_view text) {
     const pugi::xml_parse_result parsed = document.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
     if (!parsed)
-        return ListRefused{AtLine(lines.lineOf(parsed.offset),
-                                  std::string("the XML does not parse: ") + parsed.description())};
+        return ListRefused{
+            AtLine(lines.lineOf(parsed.offset),
+                   channeldb::Filled(ZALVON_TR_NOOP("CoreText", "the XML does not parse: %1"),
+                                     {parsed.description()}))};
     if (DeclaresEntities(document))
-        return ListRefused{"line 1: the document type declares entities"};
+        return ListRefused{AtLine(1, channeldb::MarkedText(ZALVON_TR_NOOP(
+                                         "CoreText", "the document type declares entities")))};
     const pugi::xml_node root = document.document_element();
     if (std::strcmp(root.name(), "satellites") != 0)
-        return ListRefused{
-            AtLine(lines.lineOf(root.offset_debug()), "the root element is not <satellites>")};
+        return ListRefused{AtLine(lines.lineOf(root.offset_debug()),
+                                  channeldb::MarkedText(ZALVON_TR_NOOP(
+                                      "CoreText", "the root element is not <satellites>")))};
 
     TransponderList list;
     for (const pugi::xml_node sat : root.children("sat")) {
         const int line = lines.lineOf(sat.offset_debug());
         const auto position = Number(sat.attribute("position"));
         if (!position || *position < -kMaxPositionTenths || *position > kMaxPositionTenths)
-            return ListRefused{AtLine(line, std::string("position \"") +
-                                                sat.attribute("position").value() +
-                                                "\" is not tenths of a degree from -1800 to 1800")};
+            return ListRefused{
+                AtLine(line, channeldb::Filled(ZALVON_TR_NOOP("CoreText",
+                                                              "position \"%1\" is not tenths "
+                                                              "of a degree from -1800 to 1800"),
+                                               {sat.attribute("position").value()}))};
         ListSatellite satellite{static_cast<std::int32_t>(*position),
                                 text::Utf8ToCp1251(sat.attribute("name").value()),
                                 line,

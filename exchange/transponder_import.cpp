@@ -9,7 +9,12 @@
 #include "exchange/service_listing.h"
 
 namespace zalvon::exchange {
+
+using channeldb::MarkedText;
+
 namespace {
+
+MarkedText Count(int count) { return MarkedText::Plain(std::to_string(count)); }
 
 // The receiver's file reader takes at most 250 satellites and 8000 transponders; more would
 // be saved and then lost at the next load.
@@ -102,7 +107,9 @@ ImportPlan PlanTransponderImport(const channeldb::TDM_7xx& db, const Transponder
         } else if (static_cast<int>(satellites.size() + plan.newSatellites.size()) >=
                    kMaxSatellites) {
             ++counts.satellitesNotInList;
-            plan.skipped.push_back(AtLine(listed.line, "the list holds 250 satellites already"));
+            plan.skipped.push_back(
+                AtLine(listed.line, channeldb::MarkedText(ZALVON_TR_NOOP(
+                                        "CoreText", "the list holds 250 satellites already"))));
             continue;
         } else {
             key = -1 - static_cast<std::int32_t>(plan.newSatellites.size());
@@ -144,8 +151,9 @@ ImportPlan PlanTransponderImport(const channeldb::TDM_7xx& db, const Transponder
                 }
             } else if (ClosestTransponder(target.open, *listed, true) ||
                        ClosestTransponder(added, *listed, true)) {
-                plan.skipped.push_back(
-                    AtLine(listed->line, "the same transponder as another of the list"));
+                plan.skipped.push_back(AtLine(
+                    listed->line, channeldb::MarkedText(ZALVON_TR_NOOP(
+                                      "CoreText", "the same transponder as another of the list"))));
             } else {
                 added.push_back({0, listed->freq, listed->polar, listed->sr, true});
                 wanted.push_back({{key, listed->freq, listed->sr, listed->polar}, listed->line});
@@ -161,7 +169,9 @@ ImportPlan PlanTransponderImport(const channeldb::TDM_7xx& db, const Transponder
     int room = kMaxTransponders - openTransponders + counts.transpondersDeleted;
     for (const auto& [transponder, line] : wanted) {
         if (room-- <= 0) {
-            plan.skipped.push_back(AtLine(line, "the list holds 8000 transponders already"));
+            plan.skipped.push_back(
+                AtLine(line, channeldb::MarkedText(ZALVON_TR_NOOP(
+                                 "CoreText", "the list holds 8000 transponders already"))));
             continue;
         }
         plan.additions.push_back(transponder);
@@ -179,19 +189,26 @@ ImportPlan PlanTransponderImport(const channeldb::TDM_7xx& db, const Transponder
     return plan;
 }
 
-std::vector<std::string> ImportReport(const ImportPlan& plan) {
+std::vector<MarkedText> ImportReport(const ImportPlan& plan) {
     const ImportCounts& c = plan.counts;
-    const auto n = [](int value) { return std::to_string(value); };
-    std::vector<std::string> lines{
-        "Satellites: matched " + n(c.satellitesMatched) + ", added " + n(c.satellitesAdded) +
-            ", not in the list " + n(c.satellitesNotInList),
-        "Transponders: added " + n(c.transpondersAdded) + ", updated " + n(c.transpondersUpdated) +
-            ", unchanged " + n(c.transpondersUnchanged) + ", deleted " + n(c.transpondersDeleted)};
+    std::vector<MarkedText> lines{
+        MarkedText(
+            ZALVON_TR_NOOP("CoreText", "Satellites: matched %1, added %2, not in the list %3"),
+            {Count(c.satellitesMatched), Count(c.satellitesAdded), Count(c.satellitesNotInList)}),
+        MarkedText(ZALVON_TR_NOOP("CoreText",
+                                  "Transponders: added %1, updated %2, unchanged %3, deleted %4"),
+                   {Count(c.transpondersAdded), Count(c.transpondersUpdated),
+                    Count(c.transpondersUnchanged), Count(c.transpondersDeleted)})};
     if (plan.circular > 0)
-        lines.push_back("Circular: " + n(plan.circular) + " kept as linear (L as H, R as V)");
+        lines.emplace_back(
+            ZALVON_TR_NOOP("CoreText", "Circular: %1 kept as linear (L as H, R as V)"),
+            std::vector{Count(plan.circular)});
     if (c.servicesDeleted > 0)
-        lines.push_back("Channels deleted with their transponders: " + n(c.servicesDeleted));
-    for (const std::string& why : plan.skipped) lines.push_back("Skipped: " + why);
+        lines.emplace_back(
+            ZALVON_TR_NOOP("CoreText", "Channels deleted with their transponders: %1"),
+            std::vector{Count(c.servicesDeleted)});
+    for (const MarkedText& why : plan.skipped)
+        lines.emplace_back(ZALVON_TR_NOOP("CoreText", "Skipped: %1"), std::vector{why});
     return lines;
 }
 
@@ -201,20 +218,26 @@ std::string PositionName(std::int32_t tenths) {
            (tenths < 0 ? "W" : "E");
 }
 
-std::vector<std::string> ImportChanges(const ImportPlan& plan) {
+std::vector<MarkedText> ImportChanges(const ImportPlan& plan) {
+    const auto plain = [](std::string text) { return MarkedText::Plain(std::move(text)); };
     const auto n = [](std::int32_t value) { return std::to_string(value); };
-    std::vector<std::string> lines;
+    std::vector<MarkedText> lines;
     for (const NewSatellite& satellite : plan.newSatellites)
-        lines.push_back("Add satellite " + satellite.name + " at " +
-                        PositionName(satellite.positionTenths));
+        lines.emplace_back(
+            ZALVON_TR_NOOP("CoreText", "Add satellite %1 at %2"),
+            std::vector{plain(satellite.name), plain(PositionName(satellite.positionTenths))});
     for (const SrUpdate& update : plan.updates)
-        lines.push_back("Update " + n(update.freq) + " " + PolarLetter(update.polar) + ": Sr " +
-                        n(update.oldSr) + " -> " + n(update.newSr));
+        lines.emplace_back(ZALVON_TR_NOOP("CoreText", "Update %1: Sr %2 -> %3"),
+                           std::vector{plain(n(update.freq) + " " + PolarLetter(update.polar)),
+                                       plain(n(update.oldSr)), plain(n(update.newSr))});
     for (const NewTransponder& added : plan.additions)
-        lines.push_back("Add " + n(added.freq) + " " + PolarLetter(added.polar) + " " +
-                        n(added.sr));
+        lines.emplace_back(
+            ZALVON_TR_NOOP("CoreText", "Add %1"),
+            std::vector{plain(n(added.freq) + " " + PolarLetter(added.polar) + " " + n(added.sr))});
     for (const Deletion& deletion : plan.deletions)
-        lines.push_back("Delete " + n(deletion.freq) + " " + PolarLetter(deletion.polar));
+        lines.emplace_back(
+            ZALVON_TR_NOOP("CoreText", "Delete %1"),
+            std::vector{plain(n(deletion.freq) + " " + PolarLetter(deletion.polar))});
     return lines;
 }
 

@@ -67,7 +67,7 @@ struct ImportPlan {
     std::vector<Deletion> deletions;
     ImportCounts counts;
     int circular = 0;
-    std::vector<std::string> skipped;
+    std::vector<channeldb::MarkedText> skipped;
 
     bool changesNothing() const {
         return newSatellites.empty() && updates.empty() && additions.empty() && deletions.empty();
@@ -80,11 +80,11 @@ ImportPlan PlanTransponderImport(const channeldb::TDM_7xx& db, const Transponder
 // The report, one line each: "Satellites: matched M, added A, not in the list U",
 // "Transponders: added A, updated U, unchanged K, deleted D", then the circular polarisations
 // kept as linear and the services deleted when there are any, and "Skipped: why" per entry.
-std::vector<std::string> ImportReport(const ImportPlan& plan);
+std::vector<channeldb::MarkedText> ImportReport(const ImportPlan& plan);
 
 // What the plan changes, one line each, for the preview: "Add satellite NAME at 5.0W",
 // "Update 11758 H: Sr 22000 -> 27500", "Add 10714 H 22000", "Delete 12000 H".
-std::vector<std::string> ImportChanges(const ImportPlan& plan);
+std::vector<channeldb::MarkedText> ImportChanges(const ImportPlan& plan);
 
 // A position as the lists name it: "19.2E", "5.0W".
 std::string PositionName(std::int32_t tenths);

@@ -18,8 +18,10 @@ std::int64_t RoundedThousandths(std::int64_t value) {
     return value >= 0 ? (value + 500) / 1000 : -((500 - value) / 1000);
 }
 
-std::string AtLine(int line, std::string_view why) {
-    return "line " + std::to_string(line) + ": " + std::string(why);
+channeldb::MarkedText AtLine(int line, channeldb::MarkedText why) {
+    return channeldb::MarkedText(
+        ZALVON_TR_NOOP("CoreText", "line %1: %2"),
+        {channeldb::MarkedText::Plain(std::to_string(line)), std::move(why)});
 }
 
 std::optional<int> OverlongLine(std::string_view text) {
@@ -40,10 +42,12 @@ std::optional<int> OverlongLine(std::string_view text) {
 ListReadResult ReadTransponderList(std::string_view text) {
     if (const auto line = OverlongLine(text)) {
         if (*line == 0)
-            return ListRefused{"the file is larger than " + std::to_string(kMaxListBytes >> 20) +
-                               " MB"};
+            return ListRefused{
+                channeldb::Filled(ZALVON_TR_NOOP("CoreText", "the file is larger than %1 MB"),
+                                  {std::to_string(kMaxListBytes >> 20)})};
         return ListRefused{AtLine(
-            *line, "the line is longer than " + std::to_string(kMaxListLineBytes >> 10) + " KB")};
+            *line, channeldb::Filled(ZALVON_TR_NOOP("CoreText", "the line is longer than %1 KB"),
+                                     {std::to_string(kMaxListLineBytes >> 10)}))};
     }
     std::string_view body = text;
     if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
@@ -56,13 +60,19 @@ void AddListTransponder(TransponderList& list, ListSatellite& satellite, std::in
                         std::int64_t sr, char polarisation, int line) {
     if (freq > kKhzAbove) freq = RoundedThousandths(freq);
     if (freq < 1 || freq > kMaxRecordValue) {
-        list.skipped.push_back(AtLine(line, "frequency " + std::to_string(freq) +
-                                                " MHz is out of the field's range 1-65535"));
+        list.skipped.push_back(
+            AtLine(line, channeldb::Filled(ZALVON_TR_NOOP("CoreText",
+                                                          "frequency %1 MHz is out of the "
+                                                          "field's range 1-65535"),
+                                           {std::to_string(freq)})));
         return;
     }
     if (sr < 1 || sr > kMaxRecordValue) {
-        list.skipped.push_back(AtLine(line, "symbol rate " + std::to_string(sr) +
-                                                " kS/s is out of the field's range 1-65535"));
+        list.skipped.push_back(
+            AtLine(line, channeldb::Filled(ZALVON_TR_NOOP("CoreText",
+                                                          "symbol rate %1 kS/s is out of the "
+                                                          "field's range 1-65535"),
+                                           {std::to_string(sr)})));
         return;
     }
     std::int32_t polar = 0;
@@ -82,7 +92,8 @@ void AddListTransponder(TransponderList& list, ListSatellite& satellite, std::in
             ++list.circular;
             break;
         default:
-            list.skipped.push_back(AtLine(line, "unknown polarisation"));
+            list.skipped.push_back(AtLine(
+                line, channeldb::MarkedText(ZALVON_TR_NOOP("CoreText", "unknown polarisation"))));
             return;
     }
     satellite.transponders.push_back(

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "channeldb/marked_text.h"
+
 namespace zalvon::exchange {
 
 struct ListTransponder {
@@ -30,13 +32,13 @@ struct ListSatellite {
 
 struct TransponderList {
     std::vector<ListSatellite> satellites;
-    int circular = 0;                  // L kept as H, R as V: the record holds only linear
-    std::vector<std::string> skipped;  // one reason per entry passed over, with its line
+    int circular = 0;  // L kept as H, R as V: the record holds only linear
+    std::vector<channeldb::MarkedText> skipped;  // one reason per entry passed over, with its line
 };
 
 // Why a list file was refused: what and where ("line 3: ...").
 struct ListRefused {
-    std::string why;
+    channeldb::MarkedText why;
 };
 
 using ListReadResult = std::variant<TransponderList, ListRefused>;
@@ -64,6 +66,6 @@ void AddListTransponder(TransponderList& list, ListSatellite& satellite, std::in
 std::int64_t RoundedThousandths(std::int64_t value);
 
 // "line N: " before `why`.
-std::string AtLine(int line, std::string_view why);
+channeldb::MarkedText AtLine(int line, channeldb::MarkedText why);
 
 }  // namespace zalvon::exchange

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {exchange::ImportOptions{false, false}, exchange::ImportOptions{true, true}}) {
         const exchange::ImportPlan plan =
             exchange::PlanTransponderImport(OpenList(), *list, options);
-        exchange::ImportReport(plan);
-        exchange::ImportChanges(plan);
+        channeldb::English(exchange::ImportReport(plan));
+        channeldb::English(exchange::ImportChanges(plan));
     }
     return 0;
 }

@@ -48,22 +48,6 @@
         <translation>%1 rows</translation>
     </message>
     <message>
-        <source>Add satellite</source>
-        <translation>Add satellite</translation>
-    </message>
-    <message>
-        <source>Add transponder</source>
-        <translation>Add transponder</translation>
-    </message>
-    <message>
-        <source>Add channel</source>
-        <translation>Add channel</translation>
-    </message>
-    <message>
-        <source>Add row</source>
-        <translation>Add row</translation>
-    </message>
-    <message>
         <source>Add to favourite group</source>
         <translation>Add to favourite group</translation>
     </message>
@@ -398,6 +382,138 @@
     <message>
         <source>Add %1</source>
         <translation>Add %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid %2 value</source>
+        <translation>&apos;%1&apos; is not a valid %2 value</translation>
+    </message>
+    <message>
+        <source>integer</source>
+        <translation>integer</translation>
+    </message>
+    <message>
+        <source>boolean</source>
+        <translation>boolean</translation>
+    </message>
+    <message>
+        <source>floating point</source>
+        <translation>floating point</translation>
+    </message>
+    <message>
+        <source>&quot;and&quot; expected</source>
+        <translation>&quot;and&quot; expected</translation>
+    </message>
+    <message>
+        <source>Invalid filter &quot;%1&quot;: %2 at position %3</source>
+        <translation>Invalid filter &quot;%1&quot;: %2 at position %3</translation>
+    </message>
+    <message>
+        <source>field name expected</source>
+        <translation>field name expected</translation>
+    </message>
+    <message>
+        <source>field &apos;%1&apos; not found</source>
+        <translation>field &apos;%1&apos; not found</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected</source>
+        <translation>&quot;=&quot; expected</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>number out of range</translation>
+    </message>
+    <message>
+        <source>decimal integer expected</source>
+        <translation>decimal integer expected</translation>
+    </message>
+    <message>
+        <source>unexpected character</source>
+        <translation>unexpected character</translation>
+    </message>
+    <message>
+        <source>%1: the receiver cannot show the character &quot;%2&quot;</source>
+        <translation>%1: the receiver cannot show the character &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1: at most %2 characters</translation>
+    </message>
+    <message>
+        <source>the line does not parse</source>
+        <translation>the line does not parse</translation>
+    </message>
+    <message>
+        <source>position code &quot;%1&quot; is not four digits from 0000 to 3600</source>
+        <translation>position code &quot;%1&quot; is not four digits from 0000 to 3600</translation>
+    </message>
+    <message>
+        <source>neither satellites.xml nor a satellite .ini</source>
+        <translation>neither satellites.xml nor a satellite .ini</translation>
+    </message>
+    <message>
+        <source>[SATTYPE] gives no position (1=)</source>
+        <translation>[SATTYPE] gives no position (1=)</translation>
+    </message>
+    <message>
+        <source>the transponder does not parse (frequency, symbol_rate or polarization missing or not a whole number)</source>
+        <translation>the transponder does not parse (frequency, symbol_rate or polarization missing or not a whole number)</translation>
+    </message>
+    <message>
+        <source>the XML does not parse: %1</source>
+        <translation>the XML does not parse: %1</translation>
+    </message>
+    <message>
+        <source>the document type declares entities</source>
+        <translation>the document type declares entities</translation>
+    </message>
+    <message>
+        <source>the root element is not &lt;satellites&gt;</source>
+        <translation>the root element is not &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>position &quot;%1&quot; is not tenths of a degree from -1800 to 1800</source>
+        <translation>position &quot;%1&quot; is not tenths of a degree from -1800 to 1800</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 KB</source>
+        <translation>the line is longer than %1 KB</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is out of the field&apos;s range 1-65535</source>
+        <translation>frequency %1 MHz is out of the field&apos;s range 1-65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is out of the field&apos;s range 1-65535</source>
+        <translation>symbol rate %1 kS/s is out of the field&apos;s range 1-65535</translation>
+    </message>
+    <message>
+        <source>unknown polarisation</source>
+        <translation>unknown polarisation</translation>
+    </message>
+    <message>
+        <source>SatelliteTable</source>
+        <translation>SatelliteTable</translation>
+    </message>
+    <message>
+        <source>TrTable</source>
+        <translation>TrTable</translation>
+    </message>
+    <message>
+        <source>ServiceTable (TV)</source>
+        <translation>ServiceTable (TV)</translation>
+    </message>
+    <message>
+        <source>ServiceTable (radio)</source>
+        <translation>ServiceTable (radio)</translation>
+    </message>
+    <message>
+        <source>GroupFavTable</source>
+        <translation>GroupFavTable</translation>
     </message>
 </context>
 <context>

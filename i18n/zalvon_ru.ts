@@ -48,22 +48,6 @@
         <translation>записи (%1)</translation>
     </message>
     <message>
-        <source>Add satellite</source>
-        <translation>Добавить спутник</translation>
-    </message>
-    <message>
-        <source>Add transponder</source>
-        <translation>Добавить транспондер</translation>
-    </message>
-    <message>
-        <source>Add channel</source>
-        <translation>Добавить канал</translation>
-    </message>
-    <message>
-        <source>Add row</source>
-        <translation>Добавить запись</translation>
-    </message>
-    <message>
         <source>Add to favourite group</source>
         <translation>Добавить в группу фаворитов</translation>
     </message>
@@ -398,6 +382,138 @@
     <message>
         <source>Add %1</source>
         <translation>Добавить %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid %2 value</source>
+        <translation>«%1» — недопустимое значение (%2)</translation>
+    </message>
+    <message>
+        <source>integer</source>
+        <translation>целое</translation>
+    </message>
+    <message>
+        <source>boolean</source>
+        <translation>логическое</translation>
+    </message>
+    <message>
+        <source>floating point</source>
+        <translation>дробное</translation>
+    </message>
+    <message>
+        <source>&quot;and&quot; expected</source>
+        <translation>ожидается «and»</translation>
+    </message>
+    <message>
+        <source>Invalid filter &quot;%1&quot;: %2 at position %3</source>
+        <translation>Неверный фильтр «%1»: %2 в позиции %3</translation>
+    </message>
+    <message>
+        <source>field name expected</source>
+        <translation>ожидается имя поля</translation>
+    </message>
+    <message>
+        <source>field &apos;%1&apos; not found</source>
+        <translation>поле «%1» не найдено</translation>
+    </message>
+    <message>
+        <source>&quot;=&quot; expected</source>
+        <translation>ожидается «=»</translation>
+    </message>
+    <message>
+        <source>number out of range</source>
+        <translation>число вне диапазона</translation>
+    </message>
+    <message>
+        <source>decimal integer expected</source>
+        <translation>ожидается десятичное целое</translation>
+    </message>
+    <message>
+        <source>unexpected character</source>
+        <translation>неожиданный символ</translation>
+    </message>
+    <message>
+        <source>%1: the receiver cannot show the character &quot;%2&quot;</source>
+        <translation>%1: приёмник не может показать символ «%2»</translation>
+    </message>
+    <message>
+        <source>%1: at most %2 characters</source>
+        <translation>%1: не более %2 символов</translation>
+    </message>
+    <message>
+        <source>the line does not parse</source>
+        <translation>строку не удалось разобрать</translation>
+    </message>
+    <message>
+        <source>position code &quot;%1&quot; is not four digits from 0000 to 3600</source>
+        <translation>код позиции «%1» — не четыре цифры от 0000 до 3600</translation>
+    </message>
+    <message>
+        <source>neither satellites.xml nor a satellite .ini</source>
+        <translation>ни satellites.xml, ни .ini спутника</translation>
+    </message>
+    <message>
+        <source>[SATTYPE] gives no position (1=)</source>
+        <translation>[SATTYPE] не задаёт позицию (1=)</translation>
+    </message>
+    <message>
+        <source>the transponder does not parse (frequency, symbol_rate or polarization missing or not a whole number)</source>
+        <translation>транспондер не разобран (frequency, symbol_rate или polarization нет или это не целое число)</translation>
+    </message>
+    <message>
+        <source>the XML does not parse: %1</source>
+        <translation>XML не удалось разобрать: %1</translation>
+    </message>
+    <message>
+        <source>the document type declares entities</source>
+        <translation>тип документа объявляет сущности</translation>
+    </message>
+    <message>
+        <source>the root element is not &lt;satellites&gt;</source>
+        <translation>корневой элемент — не &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>position &quot;%1&quot; is not tenths of a degree from -1800 to 1800</source>
+        <translation>позиция «%1» — не десятые доли градуса от -1800 до 1800</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>файл больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 KB</source>
+        <translation>строка длиннее %1 КБ</translation>
+    </message>
+    <message>
+        <source>frequency %1 MHz is out of the field&apos;s range 1-65535</source>
+        <translation>частота %1 МГц вне диапазона поля 1-65535</translation>
+    </message>
+    <message>
+        <source>symbol rate %1 kS/s is out of the field&apos;s range 1-65535</source>
+        <translation>символьная скорость %1 кС/с вне диапазона поля 1-65535</translation>
+    </message>
+    <message>
+        <source>unknown polarisation</source>
+        <translation>неизвестная поляризация</translation>
+    </message>
+    <message>
+        <source>SatelliteTable</source>
+        <translation>Спутники</translation>
+    </message>
+    <message>
+        <source>TrTable</source>
+        <translation>Транспондеры</translation>
+    </message>
+    <message>
+        <source>ServiceTable (TV)</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>ServiceTable (radio)</source>
+        <translation>Радиоканалы</translation>
+    </message>
+    <message>
+        <source>GroupFavTable</source>
+        <translation>Группы фаворитов</translation>
     </message>
 </context>
 <context>

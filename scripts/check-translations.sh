@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fails when the English translation lacks a text of the window: lupdate reads the sources into
-# a copy of i18n/zalvon_en.ts, and any message it leaves unfinished is listed.
+# Fails when the English translation lacks a text of the window or a message the core marks:
+# lupdate reads the sources into a copy of i18n/zalvon_en.ts, and any message it leaves
+# unfinished is listed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 lupdate="$(command -v lupdate6 || true)"
@@ -12,7 +13,9 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 cp "$root/i18n/zalvon_en.ts" "$scratch/"
 # The same options as the build's own update (app/CMakeLists.txt).
-"$lupdate" -silent -no-obsolete -locations none -I "$root" "$root/app" -ts "$scratch/zalvon_en.ts"
+"$lupdate" -silent -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=ZALVON_TR_NOOP \
+  -I "$root" "$root/app" "$root/channeldb" "$root/settingsfile" "$root/exchange" "$root/editor" \
+  -ts "$scratch/zalvon_en.ts"
 unfinished="$(grep -B3 'type="unfinished"' "$scratch/zalvon_en.ts" | grep '<source>' || true)"
 if [[ -n "$unfinished" ]]; then
   echo "i18n/zalvon_en.ts lacks the English of:" >&2

@@ -24,14 +24,18 @@ const RecordLayout* LayoutOf(const TDM_7xx& db, const Table& table) {
     return nullptr;
 }
 
-std::optional<std::string> WhyTextNotStorable(std::string_view name, const std::string& text,
-                                              std::size_t width) {
+std::optional<channeldb::MarkedText> WhyTextNotStorable(std::string_view name,
+                                                        const std::string& text,
+                                                        std::size_t width) {
     for (const char c : text) {
         if (!ReceiverShowsAsTyped(c))
-            return std::string(name) + ": the receiver cannot show the character \"" + c + "\"";
+            return channeldb::Filled(
+                ZALVON_TR_NOOP("CoreText", "%1: the receiver cannot show the character \"%2\""),
+                {std::string(name), std::string(1, c)});
     }
     if (text.size() > width)
-        return std::string(name) + ": at most " + std::to_string(width) + " characters";
+        return channeldb::Filled(ZALVON_TR_NOOP("CoreText", "%1: at most %2 characters"),
+                                 {std::string(name), std::to_string(width)});
     return std::nullopt;
 }
 
@@ -41,16 +45,17 @@ bool IsLink(const TDM_7xx& db, const Table& table, FieldIndex field) {
            (&table == &db.ServiceTable && field == channeldb::SvcField::TpIdx);
 }
 
-std::optional<std::string> WhyNumberNotStorable(const TDM_7xx& db, const Table& table,
-                                                FieldIndex field, std::int32_t value) {
+std::optional<channeldb::MarkedText> WhyNumberNotStorable(const TDM_7xx& db, const Table& table,
+                                                          FieldIndex field, std::int32_t value) {
     const RecordLayout* layout = LayoutOf(db, table);
     if (layout == nullptr || IsLink(db, table, field)) return std::nullopt;
     for (const RecordField& place : layout->fields) {
         // A whole 32-bit unit keeps every value, the high bit included.
         if (place.field != field || place.mask == 0xFFFFFFFFu) continue;
         if (value < 0 || static_cast<std::uint32_t>(value) > place.mask) {
-            return std::string(table.fields()[field].name) + ": from 0 to " +
-                   std::to_string(place.mask);
+            return channeldb::Filled(
+                ZALVON_TR_NOOP("CoreText", "%1: from 0 to %2"),
+                {std::string(table.fields()[field].name), std::to_string(place.mask)});
         }
     }
     return std::nullopt;
@@ -70,9 +75,10 @@ std::size_t StorableTextWidth(const TDM_7xx& db, const Table& table, FieldIndex 
     return 0;
 }
 
-std::optional<std::string> WhyNotStorable(const TDM_7xx& db, const Table& table, FieldIndex field,
-                                          const channeldb::FieldValue& value,
-                                          std::int32_t codePage) {
+std::optional<channeldb::MarkedText> WhyNotStorable(const TDM_7xx& db, const Table& table,
+                                                    FieldIndex field,
+                                                    const channeldb::FieldValue& value,
+                                                    std::int32_t codePage) {
     if (const auto* text = std::get_if<std::string>(&value)) {
         const std::size_t width = StorableTextWidth(db, table, field, codePage);
         if (width == 0) return std::nullopt;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/marked_text.h"
 
 namespace zalvon::settingsfile {
 
@@ -20,10 +21,10 @@ namespace zalvon::settingsfile {
 std::size_t StorableTextWidth(const channeldb::TDM_7xx& db, const channeldb::Table& table,
                               channeldb::FieldIndex field, std::int32_t codePage);
 
-std::optional<std::string> WhyNotStorable(const channeldb::TDM_7xx& db,
-                                          const channeldb::Table& table,
-                                          channeldb::FieldIndex field,
-                                          const channeldb::FieldValue& value,
-                                          std::int32_t codePage);
+std::optional<channeldb::MarkedText> WhyNotStorable(const channeldb::TDM_7xx& db,
+                                                    const channeldb::Table& table,
+                                                    channeldb::FieldIndex field,
+                                                    const channeldb::FieldValue& value,
+                                                    std::int32_t codePage);
 
 }  // namespace zalvon::settingsfile

@@ -33,7 +33,7 @@ struct Session {
 // As the editor's command does: views detached, the satellite's transponders and services
 // deleted by predicate (each service's favourites with it), then the satellite.
 void deleteSatellite(TDM_7xx& db, std::int32_t code) {
-    JournalStep step(db.journal(), "Delete satellite");
+    JournalStep step(db.journal(), MarkedText::Plain("Delete satellite"));
     db.DetachAllViews();
     db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, code));
     db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, code));
@@ -107,7 +107,7 @@ void BM_HundredSingleRowEditSteps(benchmark::State& state) {
         const std::size_t before = heapInUse();
         state.ResumeTiming();
         for (int i = 0; i < 100; ++i) {
-            JournalStep step(session.journal, "Rename channel");
+            JournalStep step(session.journal, MarkedText::Plain("Rename channel"));
             services.goToVisible(i * 97);
             services.setText(SvcField::Name, "Renamed " + std::to_string(i));
             services.post();

@@ -30,9 +30,9 @@ public:
     void setFilterChecked(bool checked) override { filter = checked; }
     void setCaption(const std::string&) override {}
     void setModifiedMarker(bool) override {}
-    void showUndoRedo(const std::string&, const std::string&) override {}
+    void showUndoRedo(const channeldb::MarkedText&, const channeldb::MarkedText&) override {}
     UnsavedChoice askSaveChanges() override { return UnsavedChoice::Cancel; }
-    bool askYesNo(const std::string&) override { return false; }
+    bool askYesNo(const channeldb::MarkedText&) override { return false; }
     void showActionMessage(const ActionMessage&) override {}
     void setControlEnabled(WindowControl, bool) override {}
     std::optional<std::string> askOpenPath() override { return std::nullopt; }
@@ -42,7 +42,7 @@ public:
     void refreshSortMarks(SortableGrid) override {}
     void showStatus(StatusSlot, const std::string&) override {}
     void showNumber(NumberBox, const std::string&) override {}
-    void showMessage(const std::string&) override {}
+    void showMessage(const channeldb::MarkedText&) override {}
 };
 
 struct Editor {

@@ -5,7 +5,10 @@
 #include "app/language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +19,20 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <memory>
 
+#include "app/comparison_dialog.h"
 #include "app/core_texts.h"
 #include "app/grid_view.h"
+#include "app/import_preview_dialog.h"
 #include "app/table_model.h"
+#include "editor/action_messages.h"
+#include "text/cp1251.h"
 #include "window_fixture.h"
+
+Q_DECLARE_METATYPE(zalvon::channeldb::MarkedText)
 
 using namespace zalvon::app;
 using namespace zalvon::app::testing;
@@ -85,6 +96,29 @@ QStringList shownTexts(TfrmMain& w) {
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     for (const QAbstractButton* button : box.buttons())
         add(QStringLiteral("Qt button"), button->text());
+    return texts;
+}
+
+// A dialog's own texts: its title, labels and buttons, not the data it shows.
+QStringList dialogTexts(const QWidget& dialog) {
+    QStringList texts{QStringLiteral("dialog\t") + dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << QStringLiteral("dialog label\t") + label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << QStringLiteral("dialog button\t") + button->text();
+    return texts;
+}
+
+// The import preview's texts, read while it waits for an answer and then cancelled.
+QStringList importPreviewTexts(QWidget* window) {
+    QStringList texts;
+    QTimer::singleShot(0, window, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        texts = dialogTexts(*dialog);
+        dialog->reject();
+    });
+    RunImportPreview(window, [](const zalvon::exchange::ImportOptions&) { return QStringList(); });
     return texts;
 }
 
@@ -160,7 +194,18 @@ private slots:
         menus.about->trigger();
         w.toolbar().TBXItem9->trigger();
         w.toolbar().checkListItem->trigger();
-        QStringList texts = shownTexts(w);
+        // The comparison's own texts, compared with the file itself.
+        scene->dialogs.exchangeAnswers << scene->sample;
+        w.toolbar().compareItem->trigger();
+        const auto* comparison = w.findChild<ComparisonDialog*>();
+        QVERIFY(comparison);
+        QStringList texts = shownTexts(w) + dialogTexts(*comparison);
+        const QTreeWidgetItem* header = comparison->tree()->headerItem();
+        for (int column = 0; column < header->columnCount(); ++column)
+            texts << QStringLiteral("comparison column\t") + header->text(column);
+        const QStringList preview = importPreviewTexts(&w);
+        QVERIFY(!preview.isEmpty());
+        texts << preview;
         for (const QString& message : scene->dialogs.messages)
             texts << QStringLiteral("message\t") + message;
         texts << QStringLiteral("status\t") + w.status().actionMessage()
@@ -172,6 +217,9 @@ private slots:
 
         QSet<QString> allowed = kLatinInRussian;
         allowed.unite(fieldNames(w));
+        // The compared file's name is data.
+        const QFileInfo compared(scene->sample);
+        allowed << compared.completeBaseName() << compared.suffix();
         const QStringList wrong = wrongTexts(texts, language, allowed);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         // The walk saw the step's name where the window shows it.
@@ -194,40 +242,71 @@ private slots:
         QVERIFY(run.window().mainMenus().english->isChecked());
     }
 
-    void coreTextsAreReadInParts_data() {
-        QTest::addColumn<QString>("core");
+    void coreTextsAreTranslatedInParts_data() {
+        using zalvon::channeldb::Filled;
+        using zalvon::channeldb::MarkedText;
+        const auto channels = [](const char* count) {
+            return Filled(ZALVON_TR_NOOP("CoreText", "%1 channels"), {count});
+        };
+        QTest::addColumn<MarkedText>("core");
         QTest::addColumn<QString>("russian");
-        QTest::newRow("step") << "Add channel"
-                              << "Добавить канал";
-        QTest::newRow("counted step done") << "Deleted 4 channels"
-                                           << "Удалено: каналы (4)";
-        QTest::newRow("step of one row") << "Delete favourite"
-                                         << "Удалить фаворит";
-        QTest::newRow("undo of a field edit") << "Undo: Edit Name of 3 channels"
-                                              << "Отменено: Изменить Name: каналы (3)";
-        QTest::newRow("file name with a form's word") << "Saved 1,600 channels to a to b.rir"
-                                                      << "Сохранено в a to b.rir: каналы (1,600)";
-        QTest::newRow("line by line") << "Parts of x.rir are damaged and were skipped:\nSAT1 2 rows"
-                                      << "Части x.rir повреждены и пропущены:\nSAT1 2 rows";
-        QTest::newRow("finding of three parts")
-            << "SvcId 5 is also the TV channel's with N 2 on 11000 MHz"
-            << "SvcId 5 есть и у ТВ-канала N 2 на 11000 МГц";
-        QTest::newRow("four parts") << "Transponders: added 1, updated 2, unchanged 3, deleted 4"
-                                    << "Транспондеры: добавлено 1, обновлено 2, без изменений 3, "
-                                       "удалено 4";
-        QTest::newRow("place sign in a file name") << "File is saved in /media/%2/RIR_010126.rir"
-                                                   << "Файл сохранён в /media/%2/RIR_010126.rir";
-        QTest::newRow("unknown text stays") << "Something else"
-                                            << "Something else";
+        QTest::addColumn<QString>("english");
+        QTest::newRow("step") << MarkedText(ZALVON_TR_NOOP("CoreText", "Add %1"),
+                                            {MarkedText(ZALVON_TR_NOOP("CoreText", "channel"))})
+                              << "Добавить канал"
+                              << "Add channel";
+        const MarkedText deleteFour(ZALVON_TR_NOOP("CoreText", "Delete %1"), {channels("4")});
+        QTest::newRow("counted step done")
+            << zalvon::editor::DoneMessage(deleteFour).text << "Удалено: каналы (4)"
+            << "Deleted 4 channels";
+        const MarkedText editName(ZALVON_TR_NOOP("CoreText", "Edit %1 of %2"),
+                                  {MarkedText::Plain("Name"), channels("3")});
+        QTest::newRow("undo of a field edit")
+            << zalvon::editor::UndoneMessage(editName).text << "Отменено: Изменить Name: каналы (3)"
+            << "Undo: Edit Name of 3 channels";
+        QTest::newRow("file name with a form's word")
+            << zalvon::editor::SavedMessage(1600, "/tmp/a to b.rir").text
+            << "Сохранено в a to b.rir: каналы (1,600)"
+            << "Saved 1,600 channels to a to b.rir";
+        QTest::newRow("place sign in a file name")
+            << MarkedText(ZALVON_TR_NOOP("CoreText", "File is saved in %1"),
+                          {MarkedText::FileName("/media/%2/RIR_010126.rir")})
+            << "Файл сохранён в /media/%2/RIR_010126.rir"
+            << "File is saved in /media/%2/RIR_010126.rir";
+        QTest::newRow("lines each on its own")
+            << MarkedText::Lines(
+                   {MarkedText(
+                        ZALVON_TR_NOOP("CoreText", "Parts of %1 are damaged and were skipped:"),
+                        {MarkedText::FileName("x.rir")}),
+                    MarkedText::Plain("SAT1 2 rows")})
+            << "Части x.rir повреждены и пропущены:\nSAT1 2 rows"
+            << "Parts of x.rir are damaged and were skipped:\nSAT1 2 rows";
+        QTest::newRow("four parts")
+            << Filled(
+                   ZALVON_TR_NOOP("CoreText",
+                                  "Transponders: added %1, updated %2, unchanged %3, deleted %4"),
+                   {"1", "2", "3", "4"})
+            << "Транспондеры: добавлено 1, обновлено 2, без изменений 3, удалено 4"
+            << "Transponders: added 1, updated 2, unchanged 3, deleted 4";
+        QTest::newRow("Windows-1251 part")
+            << Filled(ZALVON_TR_NOOP("CoreText", "Add satellite %1 at %2"),
+                      {zalvon::text::Utf8ToCp1251("Астра"), "5.0W"})
+            << "Добавить спутник Астра на 5.0W"
+            << "Add satellite Астра at 5.0W";
+        QTest::newRow("a finding of the list check")
+            << Filled(ZALVON_TR_NOOP("CoreText", "the same position as satellite N %1"), {"2"})
+            << "та же позиция, что у спутника N 2"
+            << "the same position as satellite N 2";
     }
 
-    void coreTextsAreReadInParts() {
-        QFETCH(QString, core);
+    void coreTextsAreTranslatedInParts() {
+        QFETCH(zalvon::channeldb::MarkedText, core);
         QFETCH(QString, russian);
+        QFETCH(QString, english);
         LanguageSwitch::instance().apply(Language::Russian);
-        QCOMPARE(TranslatedCoreText(core), russian);
+        QCOMPARE(Translated(core), russian);
         LanguageSwitch::instance().apply(Language::English);
-        QCOMPARE(TranslatedCoreText(core), core);
+        QCOMPARE(Translated(core), english);
     }
 };
 

@@ -36,7 +36,7 @@ class JournalCaseTest : public JournalTest, public ::testing::WithParamInterface
 TEST_P(JournalCaseTest, UndoRestoresRedoRepeatsExactly) {
     const std::string before = picture(db);
     {
-        JournalStep step(journal, GetParam().name);
+        JournalStep step(journal, MarkedText::Plain(GetParam().name));
         GetParam().action(db);
     }
     const std::string after = picture(db);
@@ -174,16 +174,16 @@ TEST_F(JournalTest, EachChangeOutsideAStepIsAStepOfItsOwnWithItsCascade) {
 
 TEST_F(JournalTest, NestedStepsJoinTheOutermostAndEmptyStepsAreNotKept) {
     {
-        JournalStep outer(journal, "Outer");
+        JournalStep outer(journal, MarkedText::Plain("Outer"));
         {
-            JournalStep inner(journal, "Inner");
+            JournalStep inner(journal, MarkedText::Plain("Inner"));
             db.SatelliteTable.append();
             db.SatelliteTable.post();
         }
         db.TrTable.append();
         db.TrTable.post();
     }
-    { JournalStep nothing(journal, "Nothing"); }
+    { JournalStep nothing(journal, MarkedText::Plain("Nothing")); }
     EXPECT_EQ(journal.undoName(), "Outer");
     journal.undo();
     EXPECT_FALSE(journal.canUndo());
@@ -268,7 +268,7 @@ protected:
     // Renames one service in a step of its own; gives the picture and the state after it.
     std::pair<std::string, std::uint64_t> rename(int k) {
         {
-            JournalStep step(*bounded, "Rename");
+            JournalStep step(*bounded, MarkedText::Plain("Rename"));
             locateService(db, 4);
             db.ServiceTable.setText(SvcField::Name, "Renamed " + std::to_string(k));
             db.ServiceTable.post();
@@ -401,7 +401,7 @@ TEST_F(JournalTest, ParticipantStateIsKeptOnlyWhenItChanged) {
     Counters counters;
     journal.addParticipant(counters);
     {
-        JournalStep step(journal, "Count");
+        JournalStep step(journal, MarkedText::Plain("Count"));
         counters.value = 5;
     }
     ASSERT_TRUE(journal.canUndo()) << "a participant's change alone makes a step";
@@ -444,7 +444,7 @@ TEST_F(JournalTest, RandomOperationsUndoAndRedoAgainstPictures) {
         Table& table = *db.dataTables()[static_cast<std::size_t>(pick(6))];
         const std::uint64_t id = journal.stateId();
         {
-            JournalStep step(journal, "Random");
+            JournalStep step(journal, MarkedText::Plain("Random"));
             // Only kept steps may move a current row, or the pictures would differ by path.
             if (!table.filterText().empty()) table.setFilterText("");
             const int rows = table.rowCount();

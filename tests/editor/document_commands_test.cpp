@@ -255,8 +255,10 @@ TEST(ActionMessages, NumbersHaveThousandsSeparators) {
          {std::pair{0, "0"}, std::pair{999, "999"}, std::pair{1600, "1,600"},
           std::pair{20000, "20,000"}, std::pair{1234567, "1,234,567"}})
         EXPECT_EQ(WithThousands(number), text);
-    EXPECT_EQ(DoneMessage("Clear LNB").text, "Cleared LNB");
-    EXPECT_EQ(DoneMessage("Order like").text, "Ordered like");
+    for (const auto& [step, done] :
+         {std::pair{ZALVON_TR_NOOP("CoreText", "Clear LNB"), "Cleared LNB"},
+          std::pair{ZALVON_TR_NOOP("CoreText", "Order like"), "Ordered like"}})
+        EXPECT_EQ(DoneMessage(channeldb::MarkedText(step)).text.English(), done);
 }
 
 TEST_F(DocumentTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {

@@ -87,7 +87,7 @@ TEST_F(EditingTest, AddChannelWithoutATransponderShownIsRefused) {
         logic.TBXItem12Click();
         ADD_FAILURE() << "the channel was added";
     } catch (const CommandRefused& refused) {
-        EXPECT_STREQ(refused.what(), kNeedsTransponder);
+        EXPECT_STREQ(refused.what(), kNeedsTransponder.text);
     }
     EXPECT_EQ(rowsOf(db.ServiceTable), 0);
     EXPECT_EQ(document.undoName(), lastStep);

@@ -43,9 +43,10 @@ public:
     void setFilterChecked(bool checked) override { filter = checked; }
     void setCaption(const std::string& text) override { caption = text; }
     void setModifiedMarker(bool modified) override { modifiedMarker = modified; }
-    void showUndoRedo(const std::string& undo, const std::string& redo) override {
-        undoName = undo;
-        redoName = redo;
+    void showUndoRedo(const channeldb::MarkedText& undo,
+                      const channeldb::MarkedText& redo) override {
+        undoName = undo.English();
+        redoName = redo.English();
     }
     void setControlEnabled(WindowControl control, bool on) override { enabled[control] = on; }
     std::optional<std::string> askOpenPath() override { return openAnswer; }
@@ -57,8 +58,8 @@ public:
         unsavedAnswers.erase(unsavedAnswers.begin());
         return answer;
     }
-    bool askYesNo(const std::string& question) override {
-        questions.push_back(question);
+    bool askYesNo(const channeldb::MarkedText& question) override {
+        questions.push_back(question.English());
         return yesAnswer;
     }
     std::vector<DriveRoot> driveRoots() const override { return drives; }
@@ -70,9 +71,11 @@ public:
     void showNumber(channeldb::NumberBox box, const std::string& text) override {
         numbers[box].push_back(text);
     }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(const channeldb::MarkedText& text) override {
+        messages.push_back(text.English());
+    }
     void showActionMessage(const ActionMessage& message) override {
-        actionMessages.push_back(message.text + message.file);
+        actionMessages.push_back(message.text.English());
     }
 
     bool allDocumentControlsEnabled() const {

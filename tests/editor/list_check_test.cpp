@@ -74,8 +74,9 @@ public:
     std::vector<std::string> found() {
         std::vector<std::string> lines;
         for (const Finding& f : CheckList(db))
-            lines.push_back(std::string(f.check) + " " + std::string(CheckedTableName(f.table)) +
-                            " " + std::to_string(f.code));
+            lines.push_back(std::string(f.check.text) + " " +
+                            std::string(CheckedTableName(f.table).text) + " " +
+                            std::to_string(f.code));
         return lines;
     }
 

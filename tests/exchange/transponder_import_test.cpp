@@ -76,7 +76,7 @@ protected:
                                  {11759, 27500, 1, 6},     // the same one again
                                  {10714, 22000, 1, 7}}});  // new
         l.satellites.push_back({-50, "Amos 4.0W", 9, {{10722, 27500, 1, 10}}});
-        l.skipped.push_back("line 8: unknown polarisation");
+        l.skipped.push_back(channeldb::MarkedText::Plain("line 8: unknown polarisation"));
         l.circular = 1;
         return l;
     }
@@ -95,7 +95,7 @@ TEST_F(TransponderImportTest, UpdatesAddsAndKeepsNamesAndIdentifiersInOneUndoabl
                                         "0 10714 1 22000 0/0 "}));
     EXPECT_EQ(db.SatelliteTable.rowCount(), 2);
     EXPECT_EQ(
-        ImportReport(plan),
+        channeldb::English(ImportReport(plan)),
         (std::vector<std::string>{"Satellites: matched 1, added 0, not in the list 1",
                                   "Transponders: added 1, updated 1, unchanged 1, deleted 0",
                                   "Circular: 1 kept as linear (L as H, R as V)",
@@ -124,7 +124,7 @@ TEST_F(TransponderImportTest,
     EXPECT_DOUBLE_EQ(std::get<double>(*db.SatelliteTable.valueAtPosition(3, SatField::USALS)),
                      -5.0);
     EXPECT_EQ(db.ServiceTable.rowCount(), 1);
-    const std::vector<std::string> report = ImportReport(plan);
+    const std::vector<std::string> report = channeldb::English(ImportReport(plan));
     EXPECT_EQ(report[0], "Satellites: matched 1, added 1, not in the list 0");
     EXPECT_EQ(report[1], "Transponders: added 2, updated 1, unchanged 1, deleted 1");
     EXPECT_EQ(report[3], "Channels deleted with their transponders: 1");

@@ -39,7 +39,7 @@ TEST_P(ListReadTest, KeepsWhatTheFileKeepsAndSkipsTheRestWithItsLine) {
     const ReadCase& c = GetParam();
     const ListReadResult result = ReadTransponderList(c.text);
     const auto* refused = std::get_if<ListRefused>(&result);
-    ASSERT_EQ(refused, nullptr) << refused->why;
+    ASSERT_EQ(refused, nullptr) << refused->why.English();
     const TransponderList& list = std::get<TransponderList>(result);
     ASSERT_EQ(list.satellites.size(), 1u);
     EXPECT_EQ(list.satellites[0].positionTenths, c.positionTenths);
@@ -48,7 +48,7 @@ TEST_P(ListReadTest, KeepsWhatTheFileKeepsAndSkipsTheRestWithItsLine) {
         read.push_back({tp.freq, tp.sr, tp.polar});
     EXPECT_EQ(read, c.transponders);
     EXPECT_EQ(list.circular, c.circular);
-    EXPECT_EQ(list.skipped, c.skipped);
+    EXPECT_EQ(channeldb::English(list.skipped), c.skipped);
 }
 
 std::string Xml(const std::string& sat, const std::string& transponders) {
@@ -170,7 +170,7 @@ TEST_P(ListRefusedTest, NamesThePlace) {
     const ListReadResult result = ReadTransponderList(GetParam().text);
     const auto* refused = std::get_if<ListRefused>(&result);
     ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->why, GetParam().why);
+    EXPECT_EQ(refused->why.English(), GetParam().why);
 }
 
 const std::string kLaughs =
