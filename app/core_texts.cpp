@@ -53,6 +53,7 @@ const char* const kSentenceForms[] = {
     QT_TRANSLATE_NOOP("CoreText", "Move favourite up"),
     QT_TRANSLATE_NOOP("CoreText", "Move favourite down"),
     QT_TRANSLATE_NOOP("CoreText", "Order like"),
+    QT_TRANSLATE_NOOP("CoreText", "Sort by %1"),
     // The same steps done, as the status bar reports them.
     QT_TRANSLATE_NOOP("CoreText", "Added %1"),
     QT_TRANSLATE_NOOP("CoreText", "Added to favourite group"),
@@ -70,6 +71,7 @@ const char* const kSentenceForms[] = {
     QT_TRANSLATE_NOOP("CoreText", "Moved favourite up"),
     QT_TRANSLATE_NOOP("CoreText", "Moved favourite down"),
     QT_TRANSLATE_NOOP("CoreText", "Ordered like"),
+    QT_TRANSLATE_NOOP("CoreText", "Sorted by %1"),
     QT_TRANSLATE_NOOP("CoreText", "Undo: %1"),
     QT_TRANSLATE_NOOP("CoreText", "Redo: %1"),
     QT_TRANSLATE_NOOP("CoreText", "Saved %1 to %2"),
@@ -121,6 +123,7 @@ const char* const kSentenceForms[] = {
     // Messages and refusals.
     QT_TRANSLATE_NOOP("CoreText", "File is saved in %1"),
     QT_TRANSLATE_NOOP("CoreText", "Add a transponder to this satellite first"),
+    QT_TRANSLATE_NOOP("CoreText", "The list is sorted by a column: remove the sort to move rows"),
     QT_TRANSLATE_NOOP("CoreText", "%1: from 0 to %2"),
     QT_TRANSLATE_NOOP("CoreText", "Field '%1' cannot be modified"),
     QT_TRANSLATE_NOOP("CoreText", "%1 was not saved"),

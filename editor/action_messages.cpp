@@ -18,13 +18,14 @@ std::string Channels(int count) {
 }  // namespace
 
 ActionMessage DoneMessage(std::string_view stepName) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPastTense{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kPastTense{{
         {"Add", "Added"},
         {"Clear", "Cleared"},
         {"Delete", "Deleted"},
         {"Edit", "Edited"},
         {"Move", "Moved"},
         {"Order", "Ordered"},
+        {"Sort", "Sorted"},
     }};
     const std::string_view verb = stepName.substr(0, stepName.find(' '));
     for (const auto& [present, past] : kPastTense) {
