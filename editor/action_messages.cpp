@@ -43,6 +43,7 @@ constexpr Tense kPastTense[] = {
     {"Move favourite up", ZALVON_TR_NOOP("CoreText", "Moved favourite up")},
     {"Move favourite down", ZALVON_TR_NOOP("CoreText", "Moved favourite down")},
     {"Order like", ZALVON_TR_NOOP("CoreText", "Ordered like")},
+    {"Sort by %1", ZALVON_TR_NOOP("CoreText", "Sorted by %1")},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
 #include "editor/services_reordered.h"
+#include "editor/sort_order.h"
 #include "editor/stored_value.h"
 #include "editor/transponder_import_apply.h"
 #include "editor/view_brackets.h"
@@ -419,18 +420,42 @@ void Document::moveFavouriteDown() {
          [&] { parts_->favourites.moveDown(); });
 }
 
+void Document::sortBy(Table& table, const std::vector<channeldb::FieldIndex>& fields,
+                      bool descending, const MarkedText& name) {
+    table.sortBy(fields, descending);
+    if (ShowsRowOrder(table)) return;
+    const std::vector<int> places = RowPlacesInShownOrder(table);
+    step(name, [&] {
+        // The row order cannot change while the sort shows.
+        table.clearSort();
+        table.moveRowsTo(places, 1);
+        table.sortBy(fields, descending);
+    });
+}
+
+bool Document::refuseMoveWhileSorted(const Table& table) {
+    if (!table.isSorted()) return false;
+    AtScopeEnd announce([this] { changed(); });
+    parts_->lastAction = {Named(ZALVON_TR_NOOP(
+        "CoreText", "The list is sorted by a column: remove the sort to move rows"))};
+    return true;
+}
+
 void Document::moveRowToPosition(Table& table, int n) {
+    if (refuseMoveWhileSorted(table)) return;
     const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
     step(MoveStepName(parts_->db, table, codes.size()),
          [&] { MoveBlockToPosition(table, codes, n); });
 }
 
 void Document::moveSelection(Table& table, BlockStep step) {
+    if (refuseMoveWhileSorted(table)) return;
     const auto dropIndex = DropIndexOfStep(table, parts_->selection.shownCodes(table), step);
     if (dropIndex) dropSelection(table, *dropIndex);
 }
 
 void Document::dropSelection(Table& table, int dropIndex) {
+    if (refuseMoveWhileSorted(table)) return;
     const std::vector<std::int32_t> codes = parts_->selection.shownCodes(table);
     step(MoveStepName(parts_->db, table, codes.size()), [&] {
         if (&table == &parts_->db.FavTable) {

@@ -133,8 +133,15 @@ public:
     // tables as the plan says, in one step; every filter is cleared first.
     void importTransponders(const exchange::ImportPlan& plan);
 
+    // A title-click sort of `table` by `fields`, which a save writes: the rows take the sorted
+    // order as their row order in one step named `name` ("Sort by Name"), and the table shows
+    // the sort. A table that already stands in that order takes no step. No fields: the table
+    // shows its row order again.
+    void sortBy(channeldb::Table& table, const std::vector<channeldb::FieldIndex>& fields,
+                bool descending, const channeldb::MarkedText& name);
     // A number box: moves the selected rows of `table` as one block, in row order, to start at
-    // position n of the row order.
+    // position n of the row order. While the table is sorted the moves move nothing and the
+    // status bar says why.
     void moveRowToPosition(channeldb::Table& table, int n);
     // The selection keys and a drop between the shown rows (0..shown count) of a grid; in
     // FavTable the favourites move with their services, as Up and Down do.
@@ -193,6 +200,8 @@ private:
                           channeldb::FieldIndex field, const channeldb::FieldValue& value);
     void refuseUnstorableInSelection(channeldb::Table& table, channeldb::FieldIndex field,
                                      const channeldb::FieldValue& value);
+    // True, with the status bar told why, when `table` is sorted and so cannot be reordered.
+    bool refuseMoveWhileSorted(const channeldb::Table& table);
     bool backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
     void recomposeFilters();

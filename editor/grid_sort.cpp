@@ -1,27 +1,45 @@
 #include "editor/grid_sort.h"
 
 #include <algorithm>
+#include <string>
+
+#include "editor/sort_order.h"
 
 namespace zalvon::editor {
 namespace {
 
 std::size_t gridIndex(SortableGrid grid) { return static_cast<std::size_t>(grid); }
 
+constexpr std::array kSortableGrids{SortableGrid::SatDBGrid, SortableGrid::TpDBGrid,
+                                    SortableGrid::SVC_TVGridEh, SortableGrid::SVC_Rd_Grid};
+
 }  // namespace
 
-GridSort::GridSort(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {
-    for (auto grid : {SortableGrid::SatDBGrid, SortableGrid::TpDBGrid, SortableGrid::SVC_TVGridEh,
-                      SortableGrid::SVC_Rd_Grid}) {
+GridSort::GridSort(Document& document, WindowPort& window) : document_(document), window_(window) {
+    for (auto grid : kSortableGrids) {
         grids_[gridIndex(grid)].marks.assign(tableOf(grid).fields().size(), SortMark::None);
     }
 }
 
+void GridSort::clearMarks(SortableGrid grid) {
+    GridMarks& marks = grids_[gridIndex(grid)];
+    marks.columns.clear();
+    std::fill(marks.marks.begin(), marks.marks.end(), SortMark::None);
+    window_.refreshSortMarks(grid);
+}
+
 void GridSort::clearServiceMarks() {
-    for (auto grid : {SortableGrid::SVC_TVGridEh, SortableGrid::SVC_Rd_Grid}) {
-        GridMarks& marks = grids_[gridIndex(grid)];
-        marks.columns.clear();
-        std::fill(marks.marks.begin(), marks.marks.end(), SortMark::None);
-        window_.refreshSortMarks(grid);
+    for (auto grid : {SortableGrid::SVC_TVGridEh, SortableGrid::SVC_Rd_Grid}) clearMarks(grid);
+}
+
+void GridSort::liftSortsOffSavedOrder() {
+    for (auto grid : kSortableGrids) {
+        channeldb::Table& table = tableOf(grid);
+        if (ShowsRowOrder(table)) continue;
+        table.clearSort();
+        // The other service grid shares the table: its marks go at its own turn.
+        for (auto shown : kSortableGrids)
+            if (&tableOf(shown) == &table) clearMarks(shown);
     }
 }
 
@@ -41,14 +59,14 @@ GridSort::TableSlot GridSort::slotOf(SortableGrid grid) {
 channeldb::Table& GridSort::tableOf(SortableGrid grid) const {
     switch (slotOf(grid)) {
         case Satellites:
-            return db_.SatelliteTable;
+            return document_.db().SatelliteTable;
         case Transponders:
-            return db_.TrTable;
+            return document_.db().TrTable;
         case Services:
         case TableSlotCount:
             break;
     }
-    return db_.ServiceTable;
+    return document_.db().ServiceTable;
 }
 
 void GridSort::clickTitle(SortableGrid grid, channeldb::FieldIndex column) {
@@ -83,11 +101,10 @@ void GridSort::clickTitle(SortableGrid grid, channeldb::FieldIndex column) {
         sortFields.push_back(
             def.kind == channeldb::FieldKind::Lookup ? table.fieldIndex(def.keyField) : marked);
     }
-    if (sortFields.empty()) {
-        table.clearSort();
-    } else {
-        table.sortBy(sortFields, descending);
-    }
+    // The step is named for the clicked column, as its title shows it.
+    const std::string field(table.fields()[static_cast<std::size_t>(column)].name);
+    document_.sortBy(table, sortFields, descending,
+                     channeldb::Filled(ZALVON_TR_NOOP("CoreText", "Sort by %1"), {field}));
     window_.refreshSortMarks(grid);
 }
 

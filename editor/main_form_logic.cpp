@@ -6,7 +6,7 @@ MainFormLogic::MainFormLogic(Document& document, WindowPort& window)
     : document_(document),
       window_(window),
       documents_(document, window),
-      sort_(document.db(), window),
+      sort_(document, window),
       numbers_(document, window) {
     document_.setView(&window);
     document_.db().setObserver(&window);

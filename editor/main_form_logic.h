@@ -47,8 +47,8 @@ public:
     void SaveInFleshItemClick(const std::string& caption) { documents_.saveToDrive(caption); }
     // Closing the window or the tray's "Закрыть": false keeps the window open.
     bool FormCloseQuery() { return documents_.mayDiscardChanges(); }
-    void UndoItemClick() { document_.undo(); }
-    void RedoItemClick() { document_.redo(); }
+    void UndoItemClick() { historyStep(&Document::undo); }
+    void RedoItemClick() { historyStep(&Document::redo); }
 
     // Views and navigation.
     void PageControl1Change() { filters().applyTabFilter(); }
@@ -120,6 +120,11 @@ public:
 
 private:
     ViewFilters& filters() { return document_.filters(); }
+    // An undo or redo, after which a sort shows only while it shows the saved order.
+    void historyStep(void (Document::*undoOrRedo)()) {
+        (document_.*undoOrRedo)();
+        sort_.liftSortsOffSavedOrder();
+    }
 
     Document& document_;
     WindowPort& window_;

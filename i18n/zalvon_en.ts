@@ -515,6 +515,18 @@
         <source>GroupFavTable</source>
         <translation>GroupFavTable</translation>
     </message>
+    <message>
+        <source>Sorted by %1</source>
+        <translation>Sorted by %1</translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column: remove the sort to move rows</source>
+        <translation>The list is sorted by a column: remove the sort to move rows</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Sort by %1</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

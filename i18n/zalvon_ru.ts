@@ -515,6 +515,18 @@
         <source>GroupFavTable</source>
         <translation>Группы фаворитов</translation>
     </message>
+    <message>
+        <source>Sorted by %1</source>
+        <translation>Отсортировано по %1</translation>
+    </message>
+    <message>
+        <source>The list is sorted by a column: remove the sort to move rows</source>
+        <translation>Список отсортирован по столбцу: чтобы перемещать строки, снимите сортировку</translation>
+    </message>
+    <message>
+        <source>Sort by %1</source>
+        <translation>Сортировка по %1</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

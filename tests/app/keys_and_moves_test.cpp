@@ -13,7 +13,10 @@
 #include "app/grid_view.h"
 #include "app/search_bar.h"
 #include "app/service_tab.h"
+#include "app/sort_header.h"
 #include "app/table_model.h"
+#include "channeldb/field_value.h"
+#include "editor/document.h"
 #include "window_fixture.h"
 
 using namespace zalvon::app;
@@ -159,6 +162,42 @@ private slots:
         clickRow(tv, 1);
         run->window().logic().TBXItem2Click();
         QCOMPARE(undoText(), QStringLiteral("Undo Delete channel"));
+    }
+
+    // A save writes what a sort shows, so the sort is a step of its own; while it shows, the
+    // moves wait for its end and say so.
+    void aTitleSortIsAStepThatSaveWritesAndMovesWaitForItsEnd() {
+        TfrmMain& w = run->window();
+        GridView* satellites = w.panels().SatDBGrid;
+        const QStringList sorted{"Amos", "Astra", "Hot Bird"};
+        clickTitle(satellites, "Name");
+        QCOMPARE(columnTexts(satellites, "Name"), sorted);
+        QCOMPARE(undoText(), QStringLiteral("Undo Sort by Name"));
+        QVERIFY(w.shownCaption().endsWith(u'*'));
+        QCOMPARE(w.status().actionMessage(), QStringLiteral("Sorted by Name"));
+
+        clickRow(satellites, 0);
+        enterNumber(w.panels().TBXSpinEditItem3, QStringLiteral("3"));
+        QCOMPARE(columnTexts(satellites, "Name"), sorted);
+        QCOMPARE(undoText(), QStringLiteral("Undo Sort by Name"));
+        QCOMPARE(w.status().actionMessage(),
+                 QStringLiteral("The list is sorted by a column: remove the sort to move rows"));
+
+        w.toolbar().SaveItem->trigger();
+        zalvon::editor::Document reread;
+        reread.open(folders->path(QStringLiteral("sample.rir")).toStdString());
+        QStringList saved;
+        const zalvon::channeldb::Table& table = reread.db().SatelliteTable;
+        for (int p = 1; p <= table.rowCount(); ++p)
+            saved << QString::fromStdString(zalvon::channeldb::valueAsText(
+                table.valueAtPosition(p, zalvon::channeldb::SatField::Name)));
+        QCOMPARE(saved, sorted);
+
+        QTest::keyClick(satellites, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(columnTexts(satellites, "Name"), QStringList({"Astra", "Hot Bird", "Amos"}));
+        QVERIFY(satellites->sortHeader()->marks().empty());
+        QVERIFY(w.shownCaption().endsWith(u'*'));  // the file holds the sorted order
+        QVERIFY2(errors->isEmpty(), qPrintable(errors->join(u'\n')));
     }
 
     // DVB PIDs have 13 bits; the file's 16 bits still load and save (the settingsfile tests).

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QPrinter>
 #include <QTest>
 
@@ -135,6 +136,14 @@ void clickRow(GridView* grid, int row, Qt::KeyboardModifiers modifiers) {
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
                       grid->visualRect(index).center());
+}
+
+void clickTitle(GridView* grid, std::string_view field) {
+    const TableModel* model = grid->tableModel();
+    const int column = model->columnOfField(model->definition().fieldIndex(field));
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
 }
 
 void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -145,6 +145,8 @@ QStringList columnTexts(const GridView* grid, std::string_view field);
 // Presses the mouse on row `row` of a grid, as a click on it does, with Shift or Ctrl held
 // if given.
 void clickRow(GridView* grid, int row, Qt::KeyboardModifiers modifiers = {});
+// Clicks the title of the column of `field`.
+void clickTitle(GridView* grid, std::string_view field);
 // Gives a grid the focus and presses `key` in it.
 void pressKey(GridView* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Enters `text` in a number box and presses Enter.

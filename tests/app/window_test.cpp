@@ -50,14 +50,6 @@ QAction* actionNamed(const QMenu* menu, const QString& caption) {
     qFatal("no menu item %s", qPrintable(caption));
 }
 
-void clickTitle(GridView* grid, std::string_view field) {
-    const TableModel* model = grid->tableModel();
-    const int column = model->columnOfField(model->definition().fieldIndex(field));
-    QHeaderView* header = grid->horizontalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
-}
-
 QString titleMark(GridView* grid, std::string_view field) {
     const TableModel* model = grid->tableModel();
     return grid->sortHeader()->markText(
@@ -218,9 +210,9 @@ private slots:
                     .markedColumns(zalvon::editor::SortableGrid::SVC_TVGridEh)
                     .empty());
         QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
-        // The unmatched services are named, in their old order.
+        // The unmatched services are named, in their old order: the one the sort by name gave.
         const QStringList report = scene->dialogs.messages.last().split(u'\n');
-        QCOMPARE(report.mid(0, 4), QStringList({"Matched: 2", "Unmatched: 16", "", "2 TV 0b"}));
+        QCOMPARE(report.mid(0, 4), QStringList({"Matched: 2", "Unmatched: 16", "", "1 Radio 0"}));
         QCOMPARE(report.size(), 3 + 16);
         QVERIFY2(report.contains(QStringLiteral("6 Radio 5")), qPrintable(report.join(u'|')));
         const auto listing = zalvon::exchange::ListServices(w.logic().document().db());
@@ -392,8 +384,9 @@ private slots:
         clickTitle(tv, "Name");
         QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 5b"));
         QCOMPARE(titleMark(tv, "Name"), QStringLiteral("▼"));
+        // Each sort put the rows in its order: without marks the grid shows the last one's.
         clickTitle(tv, "Name");
-        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 0a"));
+        QCOMPARE(columnTexts(tv, "Name").first(), QStringLiteral("TV 5b"));
         QVERIFY(titleMark(tv, "Name").isEmpty());
 
         GridView* transponders = run->window().panels().TpDBGrid;

@@ -313,11 +313,10 @@ const CommandCase kCommandCases[] = {
          EXPECT_EQ(services.size(), 1600u);
          EXPECT_EQ(after.at("satellites").front().at("Name"), "Amos 4W");
      }},
-    {"SortOffGivesTheRowOrderBack",
+    // A sort puts the rows in its order; its undo gives the old order back, and the sort goes.
+    {"UndoOfASortGivesTheRowOrderBack",
      [](const DumpTables&) {
-         return Fixed(
-             "sort transponders Freq,Sr desc\nsort transponders off\ntab radio\n"
-             "sort services Name\ntab tv\nsort services off\n");
+         return Fixed("sort transponders Sr\nundo\ntab radio\nsort services Name\nundo\n");
      },
      [](const DumpTables& before, const DumpTables& after) {
          EXPECT_EQ(after.at("transponders"), before.at("transponders"));
@@ -521,9 +520,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"RedoWithNothingToRedo", "add-satellite\nredo\n", "line 2: nothing to redo\n"},
         Refusal{"RedoAfterANewStep", "add-satellite\nundo\nadd-transponder\nredo\n",
                 "line 4: nothing to redo\n"},
-        Refusal{"ViewCommandsAreNoSteps",
-                "sort services Name\ntab radio\nfilter on\nselect satellites 1\nundo\n",
-                "line 5: nothing to undo\n"},
+        Refusal{"ViewCommandsAreNoSteps", "tab radio\nfilter on\nselect satellites 1\nundo\n",
+                "line 4: nothing to undo\n"},
         Refusal{"IgnoredCommandsAreNoSteps",
                 "move-to 0\nmove-to satellites 99\nselect satellites 3\ndelete-channels\n"
                 "delete-channels\nundo\nundo\n",

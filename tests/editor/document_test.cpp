@@ -375,5 +375,78 @@ TEST_F(DocumentStateTest, AfterUndoTheFiltersFollowTheRestoredSatellite) {
     EXPECT_EQ(CurrentCode(db.ServiceTable), 2);
 }
 
+// A title-click sort puts the rows in the order a save writes: one step with the modified
+// marker, saved in that order, undone back to the old order shown without the sort.
+struct TitleSortCase {
+    const char* what;
+    SortableGrid grid;
+    channeldb::Table channeldb::TDM_7xx::*table;
+    FieldIndex column;
+    int clicks;
+    const char* stepName;
+    std::vector<std::string> before, sorted;
+    std::vector<std::string> saved;  // read back: a file keeps TV services before radio
+};
+
+class TitleSort : public DocumentStateTest, public ::testing::WithParamInterface<TitleSortCase> {};
+
+TEST_P(TitleSort, IsOneStepThatSaveWritesAndUndoTakesBack) {
+    const TitleSortCase& c = GetParam();
+    channeldb::Table& table = db.*c.table;
+    for (int i = 0; i < c.clicks; ++i) logic.TpDBGridTitleClick(c.grid, c.column);
+    EXPECT_TRUE(window.modifiedMarker);
+    EXPECT_EQ(window.undoName, c.stepName);
+    EXPECT_EQ(allRows(table, c.column), c.sorted);
+
+    logic.SaveItemClick();
+    Document reread;
+    reread.open(pathOf("a.rir"));
+    EXPECT_EQ(allRows(reread.db().*c.table, c.column), c.saved);
+    // Each transponder still names its own satellite.
+    EXPECT_EQ(allRows(reread.db().TrTable, channeldb::TpField::SatName),
+              allRows(db.TrTable, channeldb::TpField::SatName));
+
+    logic.UndoItemClick();
+    EXPECT_TRUE(window.modifiedMarker);  // the saved file holds the sorted order
+    EXPECT_FALSE(table.isSorted());
+    EXPECT_EQ(logic.sortState().sortMark(c.grid, c.column), SortMark::None);
+    EXPECT_EQ(allRows(table, c.column), c.before);
+    logic.RedoItemClick();
+    EXPECT_FALSE(window.modifiedMarker);
+    EXPECT_EQ(allRows(table, c.column), c.sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, TitleSort,
+                         ::testing::Values(TitleSortCase{"satellites_by_name_descending",
+                                                         SortableGrid::SatDBGrid,
+                                                         &channeldb::TDM_7xx::SatelliteTable,
+                                                         channeldb::SatField::Name,
+                                                         2,
+                                                         "Sort by Name",
+                                                         {"Astra", "Hot Bird"},
+                                                         {"Hot Bird", "Astra"},
+                                                         {"Hot Bird", "Astra"}},
+                                           TitleSortCase{"transponders_by_frequency_descending",
+                                                         SortableGrid::TpDBGrid,
+                                                         &channeldb::TDM_7xx::TrTable,
+                                                         channeldb::TpField::Freq,
+                                                         2,
+                                                         "Sort by Freq",
+                                                         {"11000", "12000"},
+                                                         {"12000", "11000"},
+                                                         {"12000", "11000"}},
+                                           // Both service grids show one table: the radio grid's
+                                           // sort orders the TV services too.
+                                           TitleSortCase{"services_by_name_from_the_radio_grid",
+                                                         SortableGrid::SVC_Rd_Grid,
+                                                         &channeldb::TDM_7xx::ServiceTable,
+                                                         channeldb::SvcField::Name,
+                                                         1,
+                                                         "Sort by Name",
+                                                         {"One", "Two", "Three", "Radio"},
+                                                         {"One", "Radio", "Three", "Two"},
+                                                         {"One", "Three", "Two", "Radio"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace zalvon::editor::testing

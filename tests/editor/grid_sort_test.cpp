@@ -39,10 +39,11 @@ TEST_F(GridSortTest, ThreeClicksSortAscendingThenDescendingThenReturnToRowOrder)
     EXPECT_EQ(mark(grid, Name), SortMark::Down);
     EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "b", "a"}));
 
+    // Each sort put the rows in its order, so the grid shows the last one's.
     logic.TpDBGridTitleClick(grid, Name);
     EXPECT_EQ(mark(grid, Name), SortMark::None);
     EXPECT_FALSE(db.ServiceTable.isSorted());
-    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"b", "c", "a"}));
+    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "b", "a"}));
     EXPECT_EQ(window.sortMarkRefreshes, (std::vector<SortableGrid>(3, grid)));
 }
 
@@ -67,6 +68,15 @@ TEST_F(GridSortTest, MarkedColumnsShareOneDirection) {
     EXPECT_EQ(mark(grid, NetName), SortMark::Down);
     EXPECT_EQ(logic.sortState().markedColumns(grid), (std::vector<channeldb::FieldIndex>{NetName}));
     EXPECT_EQ(column(db.TrTable, NetName), (Texts{"B", "B", "A", "A"}));
+}
+
+TEST_F(GridSortTest, SortingAListAlreadyInThatOrderMakesNoStep) {
+    addServices({"a", "b", "c"});
+    const std::string lastStep = document.undoName();
+    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    EXPECT_TRUE(db.ServiceTable.isSorted());
+    EXPECT_EQ(document.undoName(), lastStep);
+    EXPECT_FALSE(window.modifiedMarker);
 }
 
 TEST_F(GridSortTest, PolarColumnSortsByItsCode) {

@@ -80,16 +80,18 @@ TEST_F(NumberBoxTest, TextThatIsNoWholeNumberIsReportedAndMovesNothing) {
     }
 }
 
-TEST_F(NumberBoxTest, NothingMovesWhileTheTableIsSorted) {
+TEST_F(NumberBoxTest, NothingMovesWhileTheTableIsSortedAndTheStatusBarSaysWhy) {
     const auto sat = addSatellite();
     const auto tp = addTransponder(sat, 11000);
     for (const char* name : {"c", "a", "b"}) addService(sat, tp, 1, name);
     logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
     ASSERT_TRUE(db.ServiceTable.locate(channeldb::SvcField::Code, 2));
+    window.actionMessages.clear();
     logic.TBXSpinEditItem1Change("1");
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
-    EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "a", "b"}));
+    EXPECT_EQ(allRows(db.ServiceTable, Name), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(window.undoName, "Sort by Name");
+    EXPECT_EQ(window.actionMessages,
+              (Texts{"The list is sorted by a column: remove the sort to move rows"}));
 }
 
 TEST_F(NumberBoxTest, SatelliteAndTransponderBoxesMoveTheirOwnTable) {

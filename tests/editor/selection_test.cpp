@@ -186,9 +186,10 @@ TEST_F(SelectionTest, NothingMovesWhileTheTableIsSorted) {
     logic.TBXSpinEditItem1Change("1");
     document.moveSelection(db.ServiceTable, BlockStep::Top);
     document.dropSelection(db.ServiceTable, 0);
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
     EXPECT_EQ(allRows(db.ServiceTable, Name), kUnmoved);
+    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    EXPECT_EQ(allRows(db.ServiceTable, Name), (Texts{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
 }
 
 TEST_F(SelectionTest, MovesSortsAndSetsKeepTheSelectionAnotherCurrentRowEndsIt) {
