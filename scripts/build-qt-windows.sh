@@ -32,8 +32,9 @@ unpack_debian_source "qt6-base=$debian_version" "$work"
 
 host_cmake=/usr/lib/x86_64-linux-gnu/cmake
 features=(
-  # Not used by the window.
-  sql network dbus opengl concurrent xml vulkan sessionmanager
+  # Not used by the window; with OpenGL off, the Windows plugin must not load it at run time
+  # either (dynamicgl), or it does not compile.
+  sql network dbus opengl dynamicgl concurrent xml vulkan sessionmanager
   # Debian's source leaves out the tablet library the Windows plugin would use.
   tabletevent
   # Modules and plugins the window does not load; the Direct2D plugin needs headers
