@@ -88,9 +88,8 @@ MainMenuBar::MainMenuBar(QMainWindow& window, MainToolbar& toolbar) {
     showToolbar->setChecked(true);
     QObject::connect(showToolbar, &QAction::toggled, toolbar.bar, &QToolBar::setVisible);
     language = new QMenu(view);
-    // Each language is named in itself, so that a reader finds theirs whatever is shown.
-    russian = language->addAction(QStringLiteral("Русский"));
-    english = language->addAction(QStringLiteral("English"));
+    russian = language->addAction(QString());
+    english = language->addAction(QString());
     auto* languages = new QActionGroup(language);
     for (QAction* item : {russian, english}) {
         item->setCheckable(true);
@@ -111,6 +110,10 @@ void MainMenuBar::setTexts() {
     edit->setTitle(QCoreApplication::translate("MainMenuBar", "Правка"));
     view->setTitle(QCoreApplication::translate("MainMenuBar", "Вид"));
     help->setTitle(QCoreApplication::translate("MainMenuBar", "Справка"));
+    // Each language is named in itself in every translation, so that a reader finds theirs
+    // whatever is shown.
+    russian->setText(QCoreApplication::translate("MainMenuBar", "Русский"));
+    english->setText(QCoreApplication::translate("MainMenuBar", "English"));
     recentFiles->setTitle(QCoreApplication::translate("MainMenuBar", "Последние файлы"));
     quit->setText(QCoreApplication::translate("MainMenuBar", "Выход"));
     deleteRows->setText(QCoreApplication::translate("MainMenuBar", "Удалить"));
