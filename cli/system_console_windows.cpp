@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "cli/system_console.h"
-#include "settingsfile/windows_system.h"
+#include "text/windows_system.h"
 
 namespace zalvon::cli {
 
@@ -18,7 +18,7 @@ std::vector<std::string> Utf8Arguments(int, char**) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) arguments.push_back(settingsfile::Utf8FromWide(wide[i]));
+    for (int i = 1; i < count; ++i) arguments.push_back(text::Utf8FromWide(wide[i]));
     LocalFree(wide);
     return arguments;
 }

@@ -9,10 +9,14 @@
 #include <string>
 
 #include "settingsfile/file_io.h"
-#include "settingsfile/windows_system.h"
+#include "text/windows_system.h"
 
 namespace zalvon::settingsfile {
 namespace {
+
+using text::ThrowLastError;
+using text::ThrowWindowsError;
+using text::WideFromUtf8;
 
 HANDLE Handle(std::intptr_t file) { return reinterpret_cast<HANDLE>(file); }
 

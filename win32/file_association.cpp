@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "settingsfile/windows_system.h"
+#include "text/windows_system.h"
 
 namespace zalvon::win32 {
 namespace {
@@ -93,7 +93,7 @@ std::optional<std::wstring> ReadDefaultValue(const std::wstring& key) {
 bool RegisterFileType(const std::string& executablePath, const std::wstring& classes) {
     std::wstring executable;
     try {
-        executable = settingsfile::WideFromUtf8(executablePath);
+        executable = text::WideFromUtf8(executablePath);
     } catch (const std::system_error&) {
         return false;  // no path to register; the program starts all the same
     }

@@ -1,12 +1,12 @@
 #include <windows.h>
 
 #include "program_run.h"
-#include "settingsfile/windows_system.h"
+#include "text/windows_system.h"
 
 namespace zalvon::cli::testing {
 namespace {
 
-using settingsfile::WideFromUtf8;
+using text::WideFromUtf8;
 
 // Quotes one argument so that CommandLineToArgvW gives it back unchanged: backslashes are
 // doubled only where a quote follows them.

@@ -1,8 +1,8 @@
-#include "settingsfile/windows_system.h"
+#include "text/windows_system.h"
 
 #include <windows.h>
 
-namespace zalvon::settingsfile {
+namespace zalvon::text {
 namespace {
 
 class WindowsErrors : public std::error_category {
@@ -59,4 +59,4 @@ void ThrowWindowsError(unsigned long error, const std::string& what) {
 
 void ThrowLastError(const std::string& what) { ThrowWindowsError(GetLastError(), what); }
 
-}  // namespace zalvon::settingsfile
+}  // namespace zalvon::text

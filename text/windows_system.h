@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace zalvon::settingsfile {
+namespace zalvon::text {
 
 // Invalid UTF-8 throws std::system_error (no Unicode translation).
 std::wstring WideFromUtf8(std::string_view utf8);
@@ -20,4 +20,4 @@ const std::error_category& WindowsCategory();
 [[noreturn]] void ThrowWindowsError(unsigned long error, const std::string& what);
 [[noreturn]] void ThrowLastError(const std::string& what);
 
-}  // namespace zalvon::settingsfile
+}  // namespace zalvon::text
