@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/error_display.h"
 #include "editor/list_merge.h"
@@ -65,8 +66,8 @@ QString Details(const channeldb::TDM_7xx& db, const RowDifference& d) {
     for (const exchange::FieldDifference& field : d.fields)
         fields << QStringLiteral("%1: %2 → %3")
                       .arg(FromCore(definitions[static_cast<std::size_t>(field.field)].name),
-                           FromCore(exchange::ValueText(field.a)),
-                           FromCore(exchange::ValueText(field.b)));
+                           Translated(exchange::ShownValue(field.a)),
+                           Translated(exchange::ShownValue(field.b)));
     return fields.join(QStringLiteral("; "));
 }
 

@@ -12,10 +12,13 @@
 #include <string>
 
 #include "app/comparison_dialog.h"
+#include "app/core_texts.h"
 #include "app/dialogs.h"
 #include "app/error_display.h"
 #include "app/printed_list.h"
 #include "app/text.h"
+#include "editor/command_refused.h"
+#include "editor/document_commands.h"
 #include "exchange/csv_export.h"
 #include "exchange/html_export.h"
 #include "exchange/order_like.h"
@@ -70,9 +73,9 @@ std::optional<exchange::Reference> ReadReference(const QString& path) {
     std::string csv = file.readAll().toStdString();
     if (csv.starts_with(exchange::kUtf8ByteOrderMark))
         csv.erase(0, exchange::kUtf8ByteOrderMark.size());
-    std::string why;
+    channeldb::MarkedText why;
     auto reference = exchange::ReferenceFromCsv(text::Utf8ToCp1251(csv), why);
-    if (!reference) throw std::runtime_error(why);
+    if (!reference) throw editor::CommandRefused(why);
     return reference;
 }
 
@@ -144,8 +147,7 @@ void OrderLike(const WindowContext& context, QWidget* window) {
     guarded([&] {
         const std::optional<exchange::Reference> reference = ReadReference(path);
         if (!reference) {
-            context.dialogs.message(window,
-                                    QCoreApplication::translate("ExchangeCommands", " Error"));
+            context.dialogs.message(window, Translated(editor::kRefusedFileMessage));
             return;
         }
         const exchange::ServiceListing services = exchange::ListServices(context.db);
@@ -167,8 +169,7 @@ void CompareWith(const WindowContext& context, QWidget* window) {
     guarded([&] {
         auto other = std::make_unique<editor::Document>();
         if (!other->open(path.toStdString()).accepted()) {
-            context.dialogs.message(window,
-                                    QCoreApplication::translate("ExchangeCommands", " Error"));
+            context.dialogs.message(window, Translated(editor::kRefusedFileMessage));
             return;
         }
         auto* dialog =

@@ -8,6 +8,15 @@
 #include "channeldb/table.h"
 
 namespace zalvon::channeldb {
+namespace {
+
+// Why a replay failed: the table facility's own marked words, anything else as it stands.
+MarkedText ReplayError(const std::exception& error) {
+    if (const auto* table = dynamic_cast<const TableError*>(&error)) return table->why();
+    return MarkedText::Plain(error.what());
+}
+
+}  // namespace
 
 struct ChangeJournal::Step {
     MarkedText name;
@@ -206,9 +215,14 @@ void ChangeJournal::replay(Step& step, bool undoing) {
     }
     for (const auto& [target, records] : byTarget)
         if (!target->canReplay(records, step.bytes.data(), undoing))
-            throw TableError("The change \"" + step.name.English() +
-                             "\" no longer fits the tables and cannot be " +
-                             (undoing ? "undone" : "redone"));
+            throw TableError(MarkedText(
+                undoing ? ZALVON_TR_NOOP("CoreText",
+                                         "The change \"%1\" no longer fits the tables and cannot "
+                                         "be undone")
+                        : ZALVON_TR_NOOP("CoreText",
+                                         "The change \"%1\" no longer fits the tables and cannot "
+                                         "be redone"),
+                {step.name}));
 
     const std::vector<TargetState>& restored = undoing ? step.before : step.after;
     const auto finish = [&](const std::vector<TargetState>& states) {
@@ -239,8 +253,10 @@ void ChangeJournal::replay(Step& step, bool undoing) {
         } catch (...) {
             clear();
         }
-        throw TableError(std::string("The change \"") + step.name.English() + "\" could not be " +
-                         (undoing ? "undone" : "redone") + ": " + error.what());
+        throw TableError(MarkedText(
+            undoing ? ZALVON_TR_NOOP("CoreText", "The change \"%1\" could not be undone: %2")
+                    : ZALVON_TR_NOOP("CoreText", "The change \"%1\" could not be redone: %2"),
+            {step.name, ReplayError(error)}));
     }
 }
 

@@ -43,7 +43,7 @@ bool OpenOrReport(editor::Document& document, const std::string& path,
     if (result) *result = loaded;
     if (!read) return false;
     if (!loaded.accepted()) {
-        ReportFailure(path, "refused: " + loaded.reason);
+        ReportFailure(path, "refused: " + loaded.reason.English());
         return false;
     }
     return true;

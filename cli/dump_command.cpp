@@ -49,9 +49,9 @@ void WriteSkipped(std::ostream& out, const std::vector<settingsfile::SkippedChun
         out << (i == 0 ? "\n    " : ",\n    ") << "{\"tag\": ";
         WriteJsonString(out, settingsfile::TagText(skipped[i].tag));
         out << ", \"what\": ";
-        WriteJsonString(out, skipped[i].what);
+        WriteJsonString(out, skipped[i].what.text);
         out << ", \"why\": ";
-        WriteJsonString(out, skipped[i].why);
+        WriteJsonString(out, skipped[i].why.text);
         out << '}';
     }
     out << (skipped.empty() ? "],\n" : "\n  ],\n");

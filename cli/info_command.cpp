@@ -27,7 +27,7 @@ int RunInfo(Args args) {
     if (opened) std::cout << "Size: " << document.rir().LoadedSize << " bytes\n";
     std::cout << "Status: " << (accepted ? "accepted" : "refused") << '\n';
     for (const settingsfile::SkippedChunk& chunk : result.skipped)
-        std::cout << "Skipped: " << chunk.describe() << '\n';
+        std::cout << "Skipped: " << chunk.describe().English() << '\n';
     for (channeldb::Table* table : document.db().dataTables()) {
         const int rows = table->recordCount();
         std::cout << table->name() << ": " << rows << (rows == 1 ? " row\n" : " rows\n");

@@ -36,9 +36,9 @@ std::optional<exchange::Reference> ReadReference(const std::string& path) {
     if (!csv) return std::nullopt;
     if (csv->starts_with(exchange::kUtf8ByteOrderMark))
         csv->erase(0, exchange::kUtf8ByteOrderMark.size());
-    std::string why;
+    channeldb::MarkedText why;
     auto reference = exchange::ReferenceFromCsv(text::Utf8ToCp1251(*csv), why);
-    if (!reference) ReportFailure(path, why);
+    if (!reference) ReportFailure(path, why.English());
     return reference;
 }
 

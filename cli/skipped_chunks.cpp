@@ -25,7 +25,7 @@ bool SkippedChunks::open(editor::Document& document, const std::string& path) {
     settingsfile::LoadResult loaded;
     if (!OpenOrReport(document, path, &loaded)) return false;
     for (const settingsfile::SkippedChunk& chunk : loaded.skipped)
-        std::cerr << "Skipped: " << chunk.describe() << '\n';
+        std::cerr << "Skipped: " << chunk.describe().English() << '\n';
     count_ += loaded.skipped.size();
     if (loaded.lostListData()) readWithLostLists_.push_back(path);
     return true;

@@ -17,8 +17,8 @@ std::string captionWith(const std::string& fileName) {
 using channeldb::MarkedText;
 
 MarkedText refusalMessage(const std::string& path, const settingsfile::LoadResult& result) {
-    return MarkedText::Lines({MarkedText::Plain(settingsfile::kRirErrorMessage),
-                              MarkedText::FileName(path), MarkedText::Plain(result.reason)});
+    return MarkedText::Lines(
+        {MarkedText(kRefusedFileMessage), MarkedText::FileName(path), result.reason});
 }
 
 MarkedText skippedMessage(const std::string& path, const settingsfile::LoadResult& result) {
@@ -26,7 +26,7 @@ MarkedText skippedMessage(const std::string& path, const settingsfile::LoadResul
         MarkedText(ZALVON_TR_NOOP("CoreText", "Parts of %1 are damaged and were skipped:"),
                    {MarkedText::FileName(path)})};
     for (const settingsfile::SkippedChunk& chunk : result.skipped)
-        lines.push_back(MarkedText::Plain(chunk.describe()));
+        lines.push_back(chunk.describe());
     if (result.lostListData()) {
         lines.push_back(MarkedText::Plain(""));
         lines.emplace_back(ZALVON_TR_NOOP("CoreText",

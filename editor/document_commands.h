@@ -15,6 +15,8 @@
 namespace zalvon::editor {
 
 inline constexpr const char* kWindowCaption = "Zalvon for OpenBox 7X0";
+// What the window shows for a file it cannot take, with its leading blank.
+inline constexpr channeldb::TextMark kRefusedFileMessage = ZALVON_TR_NOOP("CoreText", " Error");
 
 // "RIR_" + ddmmyy + ".rir"; 27 December 2007 gives "RIR_271207.rir".
 std::string DatedFileName(const LocalDate& date);

@@ -585,6 +585,13 @@ std::span<const FieldIndex> ComparedFields(ComparedTable table) {
 
 std::string ValueText(const FieldValue& value) { return valueAsText(value); }
 
+MarkedText ShownValue(const FieldValue& value) {
+    if (const auto* flag = std::get_if<bool>(&value))
+        return MarkedText(*flag ? ZALVON_TR_NOOP("CoreText", "True")
+                                : ZALVON_TR_NOOP("CoreText", "False"));
+    return MarkedText::Plain(ValueText(value));
+}
+
 std::string_view TableName(ComparedTable table) {
     constexpr std::string_view kNames[] = {"satellites", "transponders", "services", "favourites"};
     return kNames[static_cast<int>(table)];

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/marked_text.h"
 
 namespace zalvon::exchange {
 
@@ -71,6 +72,8 @@ inline channeldb::Table& TableOf(channeldb::TDM_7xx& db, ComparedTable table) {
 std::span<const channeldb::FieldIndex> ComparedFields(ComparedTable table);
 // A field's value as the lists show it.
 std::string ValueText(const channeldb::FieldValue& value);
+// The same for the window: a flag in the window's words, any other value as it stands.
+channeldb::MarkedText ShownValue(const channeldb::FieldValue& value);
 
 std::string_view TableName(ComparedTable table);  // "satellites"
 std::string_view RowNoun(ComparedTable table);    // "satellite"

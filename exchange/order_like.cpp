@@ -104,10 +104,10 @@ Reference ReferenceFromListing(const ServiceListing& listing) {
     return reference;
 }
 
-std::optional<Reference> ReferenceFromCsv(std::string_view csv, std::string& why) {
+std::optional<Reference> ReferenceFromCsv(std::string_view csv, channeldb::MarkedText& why) {
     const std::vector<CsvRecord> records = ParseCsv(csv);
     if (records.empty()) {
-        why = "the CSV is empty";
+        why = channeldb::MarkedText(ZALVON_TR_NOOP("CoreText", "the CSV is empty"));
         return std::nullopt;
     }
     const CsvRecord& header = records.front();
@@ -125,7 +125,9 @@ std::optional<Reference> ReferenceFromCsv(std::string_view csv, std::string& why
     Reference reference;
     reference.byName = keyColumns.size() < 5;
     if (reference.byName && !name) {
-        why = "the CSV has neither the columns Type, SvcId, Freq, Polar and Position nor Name";
+        why = channeldb::MarkedText(ZALVON_TR_NOOP(
+            "CoreText",
+            "the CSV has neither the columns Type, SvcId, Freq, Polar and Position nor Name"));
         return std::nullopt;
     }
     reference.hasGroups = groups.has_value();

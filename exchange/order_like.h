@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "channeldb/marked_text.h"
 #include "exchange/service_listing.h"
 
 namespace zalvon::exchange {
@@ -45,7 +46,7 @@ struct Reference {
 Reference ReferenceFromListing(const ServiceListing& listing);
 // A CSV export (Windows-1251 text, without a byte-order mark). nullopt with `why` when it has
 // neither the key columns nor a Name column.
-std::optional<Reference> ReferenceFromCsv(std::string_view csv, std::string& why);
+std::optional<Reference> ReferenceFromCsv(std::string_view csv, channeldb::MarkedText& why);
 
 struct OrderPlan {
     // Every service's place in the row order (1-based), in the new row order.

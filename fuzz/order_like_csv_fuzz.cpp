@@ -27,7 +27,7 @@ std::vector<std::int32_t> ServiceCodes(channeldb::TDM_7xx& db) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string why;
+    channeldb::MarkedText why;
     const auto reference =
         exchange::ReferenceFromCsv({reinterpret_cast<const char*>(data), size}, why);
     if (!reference) return 0;

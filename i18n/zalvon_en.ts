@@ -527,16 +527,152 @@
         <source>Sort by %1</source>
         <translation>Sort by %1</translation>
     </message>
+    <message>
+        <source>The change &quot;%1&quot; no longer fits the tables and cannot be undone</source>
+        <translation>The change &quot;%1&quot; no longer fits the tables and cannot be undone</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; no longer fits the tables and cannot be redone</source>
+        <translation>The change &quot;%1&quot; no longer fits the tables and cannot be redone</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; could not be undone: %2</source>
+        <translation>The change &quot;%1&quot; could not be undone: %2</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; could not be redone: %2</source>
+        <translation>The change &quot;%1&quot; could not be redone: %2</translation>
+    </message>
+    <message>
+        <source>the file was not opened: chunk %1 %2 repeats rows already read (%3)</source>
+        <translation>the file was not opened: chunk %1 %2 repeats rows already read (%3)</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>LNBs</source>
+        <translation>LNBs</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>satellites</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>transponders</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>TV services</translation>
+    </message>
+    <message>
+        <source>radio services</source>
+        <translation>radio services</translation>
+    </message>
+    <message>
+        <source>service names</source>
+        <translation>service names</translation>
+    </message>
+    <message>
+        <source>transponder names</source>
+        <translation>transponder names</translation>
+    </message>
+    <message>
+        <source>kept block</source>
+        <translation>kept block</translation>
+    </message>
+    <message>
+        <source>kept records</source>
+        <translation>kept records</translation>
+    </message>
+    <message>
+        <source>favourite groups</source>
+        <translation>favourite groups</translation>
+    </message>
+    <message>
+        <source>directory</source>
+        <translation>directory</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>past the end of the file</source>
+        <translation>past the end of the file</translation>
+    </message>
+    <message>
+        <source>wrong checksum</source>
+        <translation>wrong checksum</translation>
+    </message>
+    <message>
+        <source>inflates short</source>
+        <translation>inflates short</translation>
+    </message>
+    <message>
+        <source>damaged compressed data</source>
+        <translation>damaged compressed data</translation>
+    </message>
+    <message>
+        <source>unknown compression</source>
+        <translation>unknown compression</translation>
+    </message>
+    <message>
+        <source>refused by its reader</source>
+        <translation>refused by its reader</translation>
+    </message>
+    <message>
+        <source>not kept on save</source>
+        <translation>not kept on save</translation>
+    </message>
+    <message>
+        <source>unknown kind</source>
+        <translation>unknown kind</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a settings file</source>
+        <translation>the file is too large to be a settings file</translation>
+    </message>
+    <message>
+        <source>the file could not be read whole</source>
+        <translation>the file could not be read whole</translation>
+    </message>
+    <message>
+        <source>the file is too short to be a settings file (%1 bytes)</source>
+        <translation>the file is too short to be a settings file (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>the file has the wrong directory tag: it is not a settings file</source>
+        <translation>the file has the wrong directory tag: it is not a settings file</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>True</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>False</translation>
+    </message>
+    <message>
+        <source>the CSV is empty</source>
+        <translation>the CSV is empty</translation>
+    </message>
+    <message>
+        <source>the CSV has neither the columns Type, SvcId, Freq, Polar and Position nor Name</source>
+        <translation>the CSV has neither the columns Type, SvcId, Freq, Polar and Position nor Name</translation>
+    </message>
+    <message>
+        <source> Error</source>
+        <translation> Error</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
     <message>
         <source>… and %1 more</source>
         <translation>… and %1 more</translation>
-    </message>
-    <message>
-        <source> Error</source>
-        <translation> Error</translation>
     </message>
     <message>
         <source>Matched: %1

@@ -527,16 +527,152 @@
         <source>Sort by %1</source>
         <translation>Сортировка по %1</translation>
     </message>
+    <message>
+        <source>The change &quot;%1&quot; no longer fits the tables and cannot be undone</source>
+        <translation>Изменение «%1» больше не согласуется с таблицами, его нельзя отменить</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; no longer fits the tables and cannot be redone</source>
+        <translation>Изменение «%1» больше не согласуется с таблицами, его нельзя повторить</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; could not be undone: %2</source>
+        <translation>Изменение «%1» не удалось отменить: %2</translation>
+    </message>
+    <message>
+        <source>The change &quot;%1&quot; could not be redone: %2</source>
+        <translation>Изменение «%1» не удалось повторить: %2</translation>
+    </message>
+    <message>
+        <source>the file was not opened: chunk %1 %2 repeats rows already read (%3)</source>
+        <translation>файл не открыт: блок %1 %2 повторяет уже прочитанные строки (%3)</translation>
+    </message>
+    <message>
+        <source>version</source>
+        <translation>версия</translation>
+    </message>
+    <message>
+        <source>LNBs</source>
+        <translation>LNB</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>спутники</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>транспондеры</translation>
+    </message>
+    <message>
+        <source>TV services</source>
+        <translation>ТВ-каналы</translation>
+    </message>
+    <message>
+        <source>radio services</source>
+        <translation>радиоканалы</translation>
+    </message>
+    <message>
+        <source>service names</source>
+        <translation>имена каналов</translation>
+    </message>
+    <message>
+        <source>transponder names</source>
+        <translation>имена транспондеров</translation>
+    </message>
+    <message>
+        <source>kept block</source>
+        <translation>хранимый блок</translation>
+    </message>
+    <message>
+        <source>kept records</source>
+        <translation>хранимые записи</translation>
+    </message>
+    <message>
+        <source>favourite groups</source>
+        <translation>группы фаворитов</translation>
+    </message>
+    <message>
+        <source>directory</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>past the end of the file</source>
+        <translation>за концом файла</translation>
+    </message>
+    <message>
+        <source>wrong checksum</source>
+        <translation>неверная контрольная сумма</translation>
+    </message>
+    <message>
+        <source>inflates short</source>
+        <translation>распаковывается не целиком</translation>
+    </message>
+    <message>
+        <source>damaged compressed data</source>
+        <translation>повреждённые сжатые данные</translation>
+    </message>
+    <message>
+        <source>unknown compression</source>
+        <translation>неизвестное сжатие</translation>
+    </message>
+    <message>
+        <source>refused by its reader</source>
+        <translation>не принят при чтении</translation>
+    </message>
+    <message>
+        <source>not kept on save</source>
+        <translation>не сохраняется при записи</translation>
+    </message>
+    <message>
+        <source>unknown kind</source>
+        <translation>неизвестный вид</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a settings file</source>
+        <translation>файл слишком велик для файла настроек</translation>
+    </message>
+    <message>
+        <source>the file could not be read whole</source>
+        <translation>файл не удалось прочитать целиком</translation>
+    </message>
+    <message>
+        <source>the file is too short to be a settings file (%1 bytes)</source>
+        <translation>файл слишком короткий для файла настроек (байт: %1)</translation>
+    </message>
+    <message>
+        <source>the file has the wrong directory tag: it is not a settings file</source>
+        <translation>у файла неверная метка каталога: это не файл настроек</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>the CSV is empty</source>
+        <translation>файл CSV пуст</translation>
+    </message>
+    <message>
+        <source>the CSV has neither the columns Type, SvcId, Freq, Polar and Position nor Name</source>
+        <translation>в CSV нет ни столбцов Type, SvcId, Freq, Polar и Position, ни столбца Name</translation>
+    </message>
+    <message>
+        <source> Error</source>
+        <translation> Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
     <message>
         <source>… and %1 more</source>
         <translation>… и ещё %1</translation>
-    </message>
-    <message>
-        <source> Error</source>
-        <translation> Ошибка</translation>
     </message>
     <message>
         <source>Matched: %1

@@ -60,8 +60,9 @@ private:
                        std::span<const std::uint8_t> bodyOnwards);
     bool Spend(std::uint64_t bytes);
     // A damaged directory may list the same chunk many times; it is reported once.
-    void Skip(std::uint32_t tag, const char* why) {
-        if (reported_.insert({tag, why}).second) skipped_.push_back({tag, ChunkWhat(tag), why});
+    void Skip(std::uint32_t tag, channeldb::TextMark why) {
+        if (reported_.insert({tag, why.text}).second)
+            skipped_.push_back({tag, ChunkWhat(tag), why});
     }
 
     CRir& rir_;
@@ -136,9 +137,11 @@ void ChunkWalk::ReadBody(const ChunkHeader& header, std::span<const std::uint8_t
     } catch (const channeldb::TableError& error) {
         CancelUnpostedRows(rir_.db());
         // The table's own words do not say which chunk holds the damage.
-        throw channeldb::TableError("the file was not opened: chunk " + TagText(header.Tag) + ' ' +
-                                    ChunkWhat(header.Tag) + " repeats rows already read (" +
-                                    error.what() + ')');
+        throw channeldb::TableError(channeldb::MarkedText(
+            ZALVON_TR_NOOP("CoreText",
+                           "the file was not opened: chunk %1 %2 repeats rows already read (%3)"),
+            {channeldb::MarkedText::Plain(TagText(header.Tag)),
+             channeldb::MarkedText(ChunkWhat(header.Tag)), error.why()}));
     } catch (...) {
         CancelUnpostedRows(rir_.db());
         throw;

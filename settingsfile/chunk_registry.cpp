@@ -11,20 +11,31 @@ namespace {
 // Writing order matters: satellites before transponders (SatIndexMap), transponders before
 // services (TpIndexMap), services before the name pools (which they fill).
 constexpr std::array kChunkKinds{
-    ChunkKind{tags::kVersion, "version", ReadVersion, WriteVersion},
-    ChunkKind{tags::kLnbs, "LNBs", ReadLnbs, WriteLnbs},
-    ChunkKind{tags::kSatellites, "satellites", ReadSatellites, WriteSatellites},
-    ChunkKind{tags::kTransponders, "transponders", ReadTransponders, WriteTransponders},
-    ChunkKind{tags::kTvServices, "TV services", ReadServices, WriteTvServices},
-    ChunkKind{tags::kRadioServices, "radio services", ReadServices, WriteRadioServices},
-    ChunkKind{tags::kServiceNamePool, "service names", ReadNamePool, WriteServiceNamePool},
-    ChunkKind{tags::kTpNamePool, "transponder names", ReadNamePool, WriteTpNamePool},
-    ChunkKind{tags::kKeptBlock, "kept block", ReadKeptBlock, WriteKeptBlock},
-    ChunkKind{tags::kKeptRecords, "kept records", ReadKeptRecords, WriteKeptRecords},
-    ChunkKind{tags::kFavGroups, "favourite groups", ReadFavGroups, WriteFavGroups},
+    ChunkKind{tags::kVersion, ZALVON_TR_NOOP("CoreText", "version"), ReadVersion, WriteVersion},
+    ChunkKind{tags::kLnbs, ZALVON_TR_NOOP("CoreText", "LNBs"), ReadLnbs, WriteLnbs},
+    ChunkKind{tags::kSatellites, ZALVON_TR_NOOP("CoreText", "satellites"), ReadSatellites,
+              WriteSatellites},
+    ChunkKind{tags::kTransponders, ZALVON_TR_NOOP("CoreText", "transponders"), ReadTransponders,
+              WriteTransponders},
+    ChunkKind{tags::kTvServices, ZALVON_TR_NOOP("CoreText", "TV services"), ReadServices,
+              WriteTvServices},
+    ChunkKind{tags::kRadioServices, ZALVON_TR_NOOP("CoreText", "radio services"), ReadServices,
+              WriteRadioServices},
+    ChunkKind{tags::kServiceNamePool, ZALVON_TR_NOOP("CoreText", "service names"), ReadNamePool,
+              WriteServiceNamePool},
+    ChunkKind{tags::kTpNamePool, ZALVON_TR_NOOP("CoreText", "transponder names"), ReadNamePool,
+              WriteTpNamePool},
+    ChunkKind{tags::kKeptBlock, ZALVON_TR_NOOP("CoreText", "kept block"), ReadKeptBlock,
+              WriteKeptBlock},
+    ChunkKind{tags::kKeptRecords, ZALVON_TR_NOOP("CoreText", "kept records"), ReadKeptRecords,
+              WriteKeptRecords},
+    ChunkKind{tags::kFavGroups, ZALVON_TR_NOOP("CoreText", "favourite groups"), ReadFavGroups,
+              WriteFavGroups},
     // Read like the transponder chunk; the editor writes every transponder into that one.
-    ChunkKind{tags::kTransponders1, "transponders", ReadTransponders, nullptr},
-    ChunkKind{tags::kTransponders2, "transponders", ReadTransponders, nullptr},
+    ChunkKind{tags::kTransponders1, ZALVON_TR_NOOP("CoreText", "transponders"), ReadTransponders,
+              nullptr},
+    ChunkKind{tags::kTransponders2, ZALVON_TR_NOOP("CoreText", "transponders"), ReadTransponders,
+              nullptr},
 };
 
 }  // namespace
@@ -37,8 +48,8 @@ ChunkReader FindChunkReader(std::uint32_t tag) {
     return nullptr;
 }
 
-const char* ChunkWhat(std::uint32_t tag) {
-    if (tag == tags::kDirectory) return "directory";
+channeldb::TextMark ChunkWhat(std::uint32_t tag) {
+    if (tag == tags::kDirectory) return ZALVON_TR_NOOP("CoreText", "directory");
     for (const auto& kind : kChunkKinds)
         if (kind.tag == tag) return kind.what;
     return kUnknownKind;

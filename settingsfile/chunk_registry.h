@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <span>
 
+#include "channeldb/marked_text.h"
 #include "settingsfile/chunk_io.h"
 
 namespace zalvon::settingsfile {
 
 struct ChunkKind {
     std::uint32_t tag;
-    const char* what;  // how a skipped chunk of this kind is named
+    channeldb::TextMark what;  // how a skipped chunk of this kind is named
     ChunkReader read;
     ChunkWriter write;  // nullptr: read, never written
 };
@@ -23,6 +24,6 @@ std::span<const ChunkKind> ChunkKinds();
 ChunkReader FindChunkReader(std::uint32_t tag);
 
 // "directory", a kind's `what`, or kUnknownKind.
-const char* ChunkWhat(std::uint32_t tag);
+channeldb::TextMark ChunkWhat(std::uint32_t tag);
 
 }  // namespace zalvon::settingsfile

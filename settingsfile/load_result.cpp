@@ -10,6 +10,10 @@ std::string TagText(std::uint32_t tag) {
     return text;
 }
 
-std::string SkippedChunk::describe() const { return TagText(tag) + ' ' + what + " (" + why + ')'; }
+channeldb::MarkedText SkippedChunk::describe() const {
+    return channeldb::MarkedText(ZALVON_TR_NOOP("CoreText", "%1 %2 (%3)"),
+                                 {channeldb::MarkedText::Plain(TagText(tag)),
+                                  channeldb::MarkedText(what), channeldb::MarkedText(why)});
+}
 
 }  // namespace zalvon::settingsfile

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "channeldb/marked_text.h"
+
 namespace zalvon::settingsfile {
 
 // Result codes of ReadWholeFile.
@@ -16,32 +18,36 @@ enum RirResult : int { kRirOk = 0, kRirNoMemory = 5, kRirShortRead = 7, kRirNotS
 
 // Why a chunk was passed over.
 namespace skip_reasons {
-inline constexpr const char* kPastEnd = "past the end of the file";
-inline constexpr const char* kWrongChecksum = "wrong checksum";
-inline constexpr const char* kInflatesShort = "inflates short";
-inline constexpr const char* kDamagedCompression = "damaged compressed data";
-inline constexpr const char* kUnknownCompression = "unknown compression";
-inline constexpr const char* kRefusedByReader = "refused by its reader";
-inline constexpr const char* kNotKept = "not kept on save";
+inline constexpr channeldb::TextMark kPastEnd =
+    ZALVON_TR_NOOP("CoreText", "past the end of the file");
+inline constexpr channeldb::TextMark kWrongChecksum = ZALVON_TR_NOOP("CoreText", "wrong checksum");
+inline constexpr channeldb::TextMark kInflatesShort = ZALVON_TR_NOOP("CoreText", "inflates short");
+inline constexpr channeldb::TextMark kDamagedCompression =
+    ZALVON_TR_NOOP("CoreText", "damaged compressed data");
+inline constexpr channeldb::TextMark kUnknownCompression =
+    ZALVON_TR_NOOP("CoreText", "unknown compression");
+inline constexpr channeldb::TextMark kRefusedByReader =
+    ZALVON_TR_NOOP("CoreText", "refused by its reader");
+inline constexpr channeldb::TextMark kNotKept = ZALVON_TR_NOOP("CoreText", "not kept on save");
 }  // namespace skip_reasons
 
 // The kind of a chunk whose tag no reader takes.
-inline constexpr const char* kUnknownKind = "unknown kind";
+inline constexpr channeldb::TextMark kUnknownKind = ZALVON_TR_NOOP("CoreText", "unknown kind");
 
 struct SkippedChunk {
     std::uint32_t tag = 0;
-    const char* what = "";  // the kind: "TV services", "directory", "unknown kind", ...
-    const char* why = "";   // one of skip_reasons
+    channeldb::TextMark what;  // the kind: "TV services", "directory", "unknown kind", ...
+    channeldb::TextMark why;   // one of skip_reasons
 
     // By text: the same words may stand at different addresses in different files.
     bool operator==(const SkippedChunk& other) const {
-        return tag == other.tag && std::string_view(what) == other.what &&
-               std::string_view(why) == other.why;
+        return tag == other.tag && std::string_view(what.text) == other.what.text &&
+               std::string_view(why.text) == other.why.text;
     }
     // "0xFD030100 TV services (damaged compressed data)"
-    std::string describe() const;
+    channeldb::MarkedText describe() const;
     // A chunk of a kind the editor does not know holds nothing of the lists.
-    bool lostListData() const { return std::string_view(what) != kUnknownKind; }
+    bool lostListData() const { return std::string_view(what.text) != kUnknownKind.text; }
 };
 
 // A tag as the file stores it: "0x" and eight uppercase hex digits.
@@ -49,7 +55,7 @@ std::string TagText(std::uint32_t tag);
 
 struct LoadResult {
     RirResult code = kRirOk;
-    std::string reason;  // why the file was refused; empty when it was accepted
+    channeldb::MarkedText reason;  // why the file was refused; empty when it was accepted
     std::vector<SkippedChunk> skipped;
 
     bool accepted() const { return code == kRirOk; }

@@ -11,19 +11,24 @@ namespace zalvon::settingsfile {
 
 namespace {
 
-std::string RefusalReason(RirResult result, std::uint32_t fileLength) {
+channeldb::MarkedText RefusalReason(RirResult result, std::uint32_t fileLength) {
+    using channeldb::MarkedText;
     switch (result) {
         case kRirOk:
             break;
         case kRirNoMemory:
-            return "the file is too large to be a settings file";
+            return MarkedText(
+                ZALVON_TR_NOOP("CoreText", "the file is too large to be a settings file"));
         case kRirShortRead:
-            return "the file could not be read whole";
+            return MarkedText(ZALVON_TR_NOOP("CoreText", "the file could not be read whole"));
         case kRirNotSettings:
             if (fileLength < kDirectoryBodyOffset)
-                return "the file is too short to be a settings file (" +
-                       std::to_string(fileLength) + " bytes)";
-            return "the file has the wrong directory tag: it is not a settings file";
+                return channeldb::Filled(
+                    ZALVON_TR_NOOP("CoreText",
+                                   "the file is too short to be a settings file (%1 bytes)"),
+                    {std::to_string(fileLength)});
+            return MarkedText(ZALVON_TR_NOOP(
+                "CoreText", "the file has the wrong directory tag: it is not a settings file"));
     }
     return {};
 }

@@ -22,9 +22,6 @@ inline constexpr std::size_t kKeptBlockSize = 1836;
 inline constexpr std::size_t kKeptRecordCount = 64;
 inline constexpr std::size_t kKeptRecordSize = 20;
 
-// What the editor shows for a refused file, with its leading blank.
-inline constexpr const char* kRirErrorMessage = " Error";
-
 // Maps indexed by a `Code` or a record index. An index never written reads as 0, so no index
 // ever reaches outside the map. The receiver's maps hold 1250 satellites and 9000
 // transponders; these start empty and grow as written, a far index taking no more room than

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 #include "app/comparison_dialog.h"
@@ -28,7 +29,12 @@
 #include "app/grid_view.h"
 #include "app/import_preview_dialog.h"
 #include "app/table_model.h"
+#include "app/text.h"
+#include "channeldb/change_journal.h"
 #include "editor/action_messages.h"
+#include "editor/document_commands.h"
+#include "exchange/order_like.h"
+#include "settingsfile/chunk_registry.h"
 #include "text/cp1251.h"
 #include "window_fixture.h"
 
@@ -135,6 +141,54 @@ QSet<QString> fieldNames(TfrmMain& w) {
     return names;
 }
 
+// The Latin words of a text that is data: a path, a file's name.
+QSet<QString> wordsOf(const QString& text) {
+    QSet<QString> words;
+    for (const auto& word : kLatinWord.globalMatch(text)) words << word.captured();
+    return words;
+}
+
+// The data names of every table's fields, which messages use as they stand.
+QSet<QString> dataNames(zalvon::channeldb::TDM_7xx& db) {
+    QSet<QString> names;
+    for (const zalvon::channeldb::Table* table : db.dataTables())
+        for (const auto& field : table->fields()) names << fromCp1251(field.name);
+    return names;
+}
+
+// A copy of the sample whose first service has its `IsSkip` flag turned.
+QString flaggedCopy(const QString& sample, const QString& path) {
+    zalvon::editor::Document copy;
+    if (!copy.open(sample.toStdString()).accepted()) qFatal("the sample was refused");
+    zalvon::channeldb::Table& services = copy.db().ServiceTable;
+    services.first();
+    services.edit();
+    services.setBool(zalvon::channeldb::SvcField::IsSkip,
+                     !services.asBool(zalvon::channeldb::SvcField::IsSkip));
+    services.post();
+    if (!copy.saveAs(path.toStdString())) qFatal("the flagged copy could not be written");
+    return path;
+}
+
+// Every kind of chunk a load can pass over, with every reason it can give.
+QList<zalvon::channeldb::MarkedText> skippedChunkDescriptions() {
+    namespace sf = zalvon::settingsfile;
+    QList<zalvon::channeldb::MarkedText> texts;
+    for (const sf::ChunkKind& kind : sf::ChunkKinds())
+        texts << sf::SkippedChunk{kind.tag, kind.what, sf::skip_reasons::kWrongChecksum}.describe();
+    constexpr std::uint32_t kUnknownTag = 0xFD050300;
+    for (const zalvon::channeldb::TextMark why :
+         {sf::skip_reasons::kPastEnd, sf::skip_reasons::kWrongChecksum,
+          sf::skip_reasons::kInflatesShort, sf::skip_reasons::kDamagedCompression,
+          sf::skip_reasons::kUnknownCompression, sf::skip_reasons::kRefusedByReader,
+          sf::skip_reasons::kNotKept}) {
+        texts << sf::SkippedChunk{sf::tags::kDirectory, sf::ChunkWhat(sf::tags::kDirectory), why}
+                     .describe()
+              << sf::SkippedChunk{kUnknownTag, sf::ChunkWhat(kUnknownTag), why}.describe();
+    }
+    return texts;
+}
+
 QStringList wrongTexts(const QStringList& texts, Language language, const QSet<QString>& allowed) {
     QStringList wrong;
     for (const QString& text : texts) {
@@ -156,20 +210,10 @@ QStringList wrongTexts(const QStringList& texts, Language language, const QSet<Q
 
 }  // namespace
 
-class LanguageTest : public QObject {
+class LanguageTest : public SceneTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<WindowScene> scene;
-
 private slots:
-    void init() { scene = std::make_unique<WindowScene>(); }
-
-    void cleanup() {
-        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
-        scene.reset();
-    }
-
     void everyShownTextIsInTheChosenLanguage_data() {
         QTest::addColumn<Language>("language");
         QTest::newRow("Russian") << Language::Russian;
@@ -194,8 +238,10 @@ private slots:
         menus.about->trigger();
         w.toolbar().TBXItem9->trigger();
         w.toolbar().checkListItem->trigger();
-        // The comparison's own texts, compared with the file itself.
-        scene->dialogs.exchangeAnswers << scene->sample;
+        // The comparison's own texts and its values, compared with a copy that has a flag
+        // turned.
+        const QString compared = flaggedCopy(scene->sample, scene->file("flagged.rir"));
+        scene->dialogs.exchangeAnswers << compared;
         w.toolbar().compareItem->trigger();
         const auto* comparison = w.findChild<ComparisonDialog*>();
         QVERIFY(comparison);
@@ -203,6 +249,13 @@ private slots:
         const QTreeWidgetItem* header = comparison->tree()->headerItem();
         for (int column = 0; column < header->columnCount(); ++column)
             texts << QStringLiteral("comparison column\t") + header->text(column);
+        QStringList details;
+        for (QTreeWidgetItemIterator it(comparison->tree()); *it; ++it) details << (*it)->text(1);
+        QVERIFY(details.contains(language == Language::Russian
+                                     ? QStringLiteral("IsSkip: нет → да")
+                                     : QStringLiteral("IsSkip: False → True")));
+        for (const QString& detail : details)
+            texts << QStringLiteral("comparison values\t") + detail;
         const QStringList preview = importPreviewTexts(&w);
         QVERIFY(!preview.isEmpty());
         texts << preview;
@@ -216,16 +269,90 @@ private slots:
         texts << QStringLiteral("findings\t") + findings->windowTitle();
 
         QSet<QString> allowed = kLatinInRussian;
-        allowed.unite(fieldNames(w));
+        allowed.unite(fieldNames(w)).unite(dataNames(run.db()));
         // The compared file's name is data.
-        const QFileInfo compared(scene->sample);
-        allowed << compared.completeBaseName() << compared.suffix();
+        allowed.unite(wordsOf(QFileInfo(compared).fileName()));
         const QStringList wrong = wrongTexts(texts, language, allowed);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         // The walk saw the step's name where the window shows it.
         const QString undo = w.toolbar().UndoItem->text();
         QCOMPARE(undo, language == Language::Russian ? QStringLiteral("Отменить: Добавить спутник")
                                                      : QStringLiteral("Undo Add satellite"));
+    }
+
+    void failuresAndDamageAreToldInTheChosenLanguage_data() {
+        everyShownTextIsInTheChosenLanguage_data();
+    }
+
+    // What the window says about a file it refuses, a reference list it cannot read, a step
+    // it can no longer undo and the chunks a load passed over.
+    void failuresAndDamageAreToldInTheChosenLanguage() {
+        QFETCH(Language, language);
+        RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
+        TfrmMain& w = run.window();
+        LanguageSwitch::instance().apply(language);
+        QSet<QString> allowed = kLatinInRussian;
+        allowed.unite(dataNames(run.db()));
+
+        // A deleted satellite whose Code another one took behind the journal's back.
+        namespace SatField = zalvon::channeldb::SatField;
+        zalvon::channeldb::Table& satellites = run.db().SatelliteTable;
+        satellites.first();
+        const std::int32_t code = satellites.asInt(SatField::Code);
+        w.logic().TBXItem17Click();
+        {
+            zalvon::channeldb::JournalPause pause(run.db().journal());
+            satellites.first();
+            satellites.edit();
+            satellites.setInt(SatField::Code, code);
+            satellites.post();
+        }
+        w.toolbar().UndoItem->trigger();
+        QCOMPARE(scene->errors.size(), 1);
+
+        // A reference list with neither the key columns nor names, then an empty one; the
+        // columns it lacks are named as the list's own titles.
+        for (const char* csv : {"N,Title\r\n1,x\r\n", ""}) {
+            QFile reference(scene->file(QStringLiteral("reference.csv")));
+            QVERIFY(reference.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            reference.write(csv);
+            reference.close();
+            scene->dialogs.exchangeAnswers << reference.fileName();
+            w.toolbar().orderLikeItem->trigger();
+        }
+        QCOMPARE(scene->errors.size(), 3);
+        allowed << "Type"
+                << "Freq"
+                << "Polar"
+                << "Position"
+                << "Name";
+
+        // Files that are no settings files: too short, and long enough with the wrong tag.
+        for (const int size : {100, 2000}) {
+            QFile refused(scene->file(QStringLiteral("refused%1.rir").arg(size)));
+            QVERIFY(refused.open(QIODevice::WriteOnly));
+            refused.write(QByteArray(size, 'x'));
+            refused.close();
+            scene->dialogs.openAnswers << refused.fileName();
+            w.toolbar().TBXItem1->trigger();
+            allowed.unite(wordsOf(refused.fileName()));
+        }
+        QCOMPARE(scene->dialogs.messages.size(), 2);
+        QVERIFY(scene->dialogs.messages[0].startsWith(language == Language::Russian
+                                                          ? QStringLiteral(" Ошибка\n")
+                                                          : QStringLiteral(" Error\n")));
+
+        QStringList texts;
+        for (const QString& error : scene->errors) texts << QStringLiteral("error\t") + error;
+        for (const QString& message : scene->dialogs.messages)
+            texts << QStringLiteral("message\t") + message;
+        for (const auto& chunk : skippedChunkDescriptions()) {
+            texts << QStringLiteral("skipped chunk\t") + Translated(chunk);
+            allowed.unite(wordsOf(QString::fromStdString(chunk.parts().front().plainText())));
+        }
+        scene->errors.clear();
+        const QStringList wrong = wrongTexts(texts, language, allowed);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     void theChoiceIsKeptForTheNextStart() {
@@ -281,6 +408,13 @@ private slots:
                     MarkedText::Plain("SAT1 2 rows")})
             << "Части x.rir повреждены и пропущены:\nSAT1 2 rows"
             << "Parts of x.rir are damaged and were skipped:\nSAT1 2 rows";
+        namespace sf = zalvon::settingsfile;
+        QTest::newRow("a skipped chunk")
+            << sf::SkippedChunk{sf::tags::kTvServices, sf::ChunkWhat(sf::tags::kTvServices),
+                                sf::skip_reasons::kDamagedCompression}
+                   .describe()
+            << "0xFD030100 ТВ-каналы (повреждённые сжатые данные)"
+            << "0xFD030100 TV services (damaged compressed data)";
         QTest::newRow("four parts")
             << Filled(
                    ZALVON_TR_NOOP("CoreText",

@@ -29,20 +29,10 @@ QStringList captionsOf(QMenu* menu) {
 
 }  // namespace
 
-class MenuAndStatusTest : public QObject {
+class MenuAndStatusTest : public SceneTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<WindowScene> scene;
-
 private slots:
-    void init() { scene = std::make_unique<WindowScene>(); }
-
-    void cleanup() {
-        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
-        scene.reset();
-    }
-
     void theMenusHoldTheToolbarsActions() {
         RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         TfrmMain& w = run.window();

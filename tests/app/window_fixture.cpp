@@ -93,6 +93,13 @@ WindowScene::WindowScene() : sample(folders.path(QStringLiteral("sample.rir"))) 
     writeSampleFile(sample);
 }
 
+void SceneTest::init() { scene = std::make_unique<WindowScene>(); }
+
+void SceneTest::cleanup() {
+    QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
+    scene.reset();
+}
+
 RunningWindow::RunningWindow(const ScratchFolders& folders, Dialogs& dialogs, QStringList arguments,
                              QString layoutFolder) {
     WindowOptions options;

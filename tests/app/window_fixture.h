@@ -4,6 +4,7 @@
 // layout file and the desktop's configuration, sample settings files written by our own
 // writer, and a window started in the program's own order.
 
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -122,6 +123,18 @@ struct WindowScene {
     ScriptedDialogs dialogs;
     ShownErrors errors;
     QString sample;
+};
+
+// A window test whose functions each start from a fresh scene and end with no error shown.
+class SceneTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<WindowScene> scene;
+
+private slots:
+    void init();
+    void cleanup();
 };
 
 // Shows the window of a program started with `arguments`, its layout file in `folders`.

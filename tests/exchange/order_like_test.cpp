@@ -119,9 +119,9 @@ TEST_F(OrderLikeTest, ACsvExportIsAReferenceByKeyOrElseByName) {
     byKey.record({"Type", "SvcId", "Freq", "Polar", "Position", "Name"});
     byKey.record({"TV", "3", "11727", "H", "19.2", "x"});
     byKey.record({"TV", "1", "11727", "H", "19.2", "y"});
-    std::string why;
+    channeldb::MarkedText why;
     auto reference = ReferenceFromCsv(byKey.text(), why);
-    ASSERT_TRUE(reference) << why;
+    ASSERT_TRUE(reference) << why.English();
     EXPECT_FALSE(reference->byName);
     document.orderLike(PlanOrderLike(ListServices(db), *reference, false));
     EXPECT_EQ(names(true), (Names{Utf8ToCp1251("Ёлка"), Utf8ToCp1251("Первый канал"), "Two"}));
@@ -131,7 +131,7 @@ TEST_F(OrderLikeTest, ACsvExportIsAReferenceByKeyOrElseByName) {
     byName.record({"1", "TWO"});
     byName.record({"2", Utf8ToCp1251("пЕРВЫЙ КАНАЛ")});
     reference = ReferenceFromCsv(byName.text(), why);
-    ASSERT_TRUE(reference) << why;
+    ASSERT_TRUE(reference) << why.English();
     EXPECT_TRUE(reference->byName);
     const OrderPlan plan = PlanOrderLike(ListServices(db), *reference, false);
     EXPECT_EQ(plan.matched, 2);
@@ -139,16 +139,16 @@ TEST_F(OrderLikeTest, ACsvExportIsAReferenceByKeyOrElseByName) {
     EXPECT_EQ(names(true), (Names{"Two", Utf8ToCp1251("Первый канал"), Utf8ToCp1251("Ёлка")}));
 
     EXPECT_FALSE(ReferenceFromCsv("N,Title\r\n1,x\r\n", why));
-    EXPECT_NE(why, "");
+    EXPECT_NE(why.English(), "");
 }
 
 TEST_F(OrderLikeTest, AnExportedListOrdersItsOwnFileAsItIs) {
     add("A", true, 1);
     add("B", false, 2);
     add("C", true, 3);
-    std::string why;
+    channeldb::MarkedText why;
     const auto fromCsv = ReferenceFromCsv(ServicesCsv(ListServices(db)), why);
-    ASSERT_TRUE(fromCsv) << why;
+    ASSERT_TRUE(fromCsv) << why.English();
     const OrderPlan plan = PlanOrderLike(ListServices(db), *fromCsv, false);
     EXPECT_EQ(plan.matched, 3);
     EXPECT_EQ(plan.unmatched, 0);

@@ -37,7 +37,7 @@ TEST_F(ContainerRead, AcceptedFileSetsNameAndSize) {
     const std::string path = folder.file("ok.rir");
     WriteBytes(path, image);
     Load(path);
-    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason.English();
     EXPECT_EQ(rir.FileName, path);
     EXPECT_EQ(rir.LoadedSize, image.size());
     EXPECT_TRUE(BlockRead());
@@ -56,7 +56,7 @@ TEST_P(RefusedFiles, ShowErrorLoadNothingButSetTheLoadedSize) {
     rir.FileName = "previous.rir";
     LoadBytes(image);
     EXPECT_FALSE(loaded.accepted());
-    EXPECT_EQ(loaded.reason, GetParam().reason);
+    EXPECT_EQ(loaded.reason.English(), GetParam().reason);
     EXPECT_EQ(rir.FileName, "previous.rir");
     EXPECT_EQ(rir.LoadedSize, image.size());
     EXPECT_FALSE(BlockRead());
@@ -92,7 +92,7 @@ TEST_F(ContainerRead, FileThatCannotBeOpenedRaisesTheSystemErrorAndKeepsNameAndS
     EXPECT_THROW(Load(folder.file("missing.rir")), std::system_error);
     EXPECT_EQ(rir.FileName, "previous.rir");
     EXPECT_EQ(rir.LoadedSize, 1234u);
-    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason.English();
 }
 
 // --- one chunk's checks --------------------------------------------------------------------
@@ -106,8 +106,11 @@ struct ChunkCase {
 };
 
 // The kept block chunk, passed over for `why`.
-std::vector<SkippedChunk> BlockSkipped(const char* why) {
-    return {{tags::kKeptBlock, "kept block", why}};
+// A chunk kind as its English name; a skipped chunk compares by text.
+channeldb::TextMark Kind(const char* english) { return {"CoreText", english}; }
+
+std::vector<SkippedChunk> BlockSkipped(channeldb::TextMark why) {
+    return {{tags::kKeptBlock, Kind("kept block"), why}};
 }
 
 std::size_t FirstHeader(const BuiltImage& image) { return image.chunkHeaders[0]; }
@@ -122,7 +125,7 @@ TEST_P(ChunkChecks, RefusedChunkIsPassedOverAndTheNextStillLoads) {
     BuiltImage image = BuildImage({BlockChunk(c.storage), RecordsChunk()});
     if (c.damage) c.damage(image);
     LoadBytes(image.bytes);
-    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason.English();
     EXPECT_EQ(BlockRead(), c.blockRead);
     EXPECT_TRUE(RecordsRead());
     EXPECT_EQ(loaded.skipped, c.skipped);
@@ -183,7 +186,7 @@ TEST_F(ContainerRead, EntryWithoutChunkAmongElevenLeavesTheOtherTenLoaded) {
     ASSERT_EQ(GetU32(file, EntryAt(3)), tags::kTransponders);
     PutU32(file, EntryAt(3) + 4, 0xFFFFFFFF);
     LoadBytes(file);
-    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason.English();
     EXPECT_EQ(db.LnbTable.recordCount(), 3);
     EXPECT_EQ(db.SatelliteTable.recordCount(), 3);
     EXPECT_EQ(db.TrTable.recordCount(), 0);
@@ -285,7 +288,7 @@ TEST_F(ContainerRead, DirectoryChainDeeperThanEightEndsTheWalkThere) {
     LoadBytes(NestedDirectories(9, Storage::Stored).bytes);
     EXPECT_FALSE(BlockRead());
     EXPECT_TRUE(RecordsRead());
-    EXPECT_EQ(loaded.skipped, (std::vector<SkippedChunk>{{tags::kDirectory, "directory",
+    EXPECT_EQ(loaded.skipped, (std::vector<SkippedChunk>{{tags::kDirectory, Kind("directory"),
                                                           skip_reasons::kRefusedByReader}}));
 }
 
@@ -304,13 +307,13 @@ TEST_F(ContainerRead, FileCutShortKeepsEveryChunkLyingWhollyInsideIt) {
     EXPECT_EQ(db.TrTable.recordCount(), 12);
     EXPECT_EQ(db.ServiceTable.recordCount(), 0);
     const std::vector<SkippedChunk> pastTheEnd{
-        {tags::kTvServices, "TV services", skip_reasons::kPastEnd},
-        {tags::kRadioServices, "radio services", skip_reasons::kPastEnd},
-        {tags::kServiceNamePool, "service names", skip_reasons::kPastEnd},
-        {tags::kTpNamePool, "transponder names", skip_reasons::kPastEnd},
-        {tags::kKeptBlock, "kept block", skip_reasons::kPastEnd},
-        {tags::kKeptRecords, "kept records", skip_reasons::kPastEnd},
-        {tags::kFavGroups, "favourite groups", skip_reasons::kPastEnd}};
+        {tags::kTvServices, Kind("TV services"), skip_reasons::kPastEnd},
+        {tags::kRadioServices, Kind("radio services"), skip_reasons::kPastEnd},
+        {tags::kServiceNamePool, Kind("service names"), skip_reasons::kPastEnd},
+        {tags::kTpNamePool, Kind("transponder names"), skip_reasons::kPastEnd},
+        {tags::kKeptBlock, Kind("kept block"), skip_reasons::kPastEnd},
+        {tags::kKeptRecords, Kind("kept records"), skip_reasons::kPastEnd},
+        {tags::kFavGroups, Kind("favourite groups"), skip_reasons::kPastEnd}};
     EXPECT_EQ(loaded.skipped, pastTheEnd);
     EXPECT_TRUE(loaded.lostListData());
 }
@@ -319,9 +322,9 @@ TEST_F(ContainerRead, OnlyAChunkOfAnUnknownKindLosesNoListData) {
     LoadResult result;
     result.skipped = {{0xFD050300, kUnknownKind, skip_reasons::kNotKept}};
     EXPECT_FALSE(result.lostListData());
-    result.skipped.push_back({tags::kKeptBlock, "kept block", skip_reasons::kWrongChecksum});
+    result.skipped.push_back({tags::kKeptBlock, Kind("kept block"), skip_reasons::kWrongChecksum});
     EXPECT_TRUE(result.lostListData());
-    EXPECT_EQ(result.skipped.back().describe(), "0xFD050100 kept block (wrong checksum)");
+    EXPECT_EQ(result.skipped.back().describe().English(), "0xFD050100 kept block (wrong checksum)");
 }
 
 TEST_F(ContainerRead, DirectoriesPointingAgainAndAgainAtOneChunkStillEnd) {

@@ -92,7 +92,7 @@ TEST_F(ContainerWrite, SavedFileReadsBackAndSavesToTheSameBytes) {
     rir.stores.KeptBlock.fill(0x5A);
     const Bytes first = Save(300000);
     LoadBytes(first);
-    EXPECT_TRUE(loaded.accepted()) << loaded.reason;
+    EXPECT_TRUE(loaded.accepted()) << loaded.reason.English();
     EXPECT_EQ(rir.LoadedSize, 300000u);
     EXPECT_EQ(Save(rir.LoadedSize), first);
 }

@@ -30,7 +30,7 @@ TEST_P(RoundTripTest, SavingWhatWasLoadedGivesTheSameChunkBodies) {
     const Bytes first = Save();
 
     LoadBytes(first);
-    ASSERT_TRUE(loaded.accepted()) << loaded.reason;
+    ASSERT_TRUE(loaded.accepted()) << loaded.reason.English();
     EXPECT_EQ(RowCounts(), counts);
     const Bytes second = Save();
 
