@@ -137,7 +137,7 @@ void ComparisonDialog::fillTree() {
             parent = transponder;
         }
         auto* row = new QTreeWidgetItem(parent);
-        row->setText(0, KindCaption(d.kind, fileName_) + QStringLiteral(": ") + FromCore(d.row));
+        row->setText(0, KindCaption(d.kind, fileName_) + QStringLiteral(": ") + Translated(d.row));
         row->setText(1, Details(context_.db, d));
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         row->setCheckState(0, chosen[k] ? Qt::Checked : Qt::Unchecked);

@@ -1,7 +1,6 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 
@@ -38,8 +37,7 @@ void LanguageSwitch::apply(Language language) {
     // A missing file leaves the source texts, which the program still works with.
     if (window_.load(QStringLiteral(":/i18n/zalvon_") + code))
         QCoreApplication::installTranslator(&window_);
-    if (qtBase_.load(QStringLiteral("qtbase_") + code,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtBase_.load(QStringLiteral(":/i18n/qtbase_") + code))
         QCoreApplication::installTranslator(&qtBase_);
     current_ = language;
     emit changed();

@@ -34,7 +34,7 @@ std::string ShownValue(const channeldb::FieldValue& value) {
 
 void WriteLine(std::ostream& out, const channeldb::TDM_7xx& db, const RowDifference& d) {
     out << exchange::KindName(d.kind) << ": " << exchange::RowNoun(d.table) << ' '
-        << text::Cp1251ToUtf8(d.row);
+        << text::Cp1251ToUtf8(d.row.English());
     if (d.kind == DifferenceKind::Moved) out << ": place " << d.placeA << " -> " << d.placeB;
     for (std::size_t k = 0; k < d.fields.size(); ++k) {
         const auto& field = d.fields[k];
@@ -87,7 +87,7 @@ void WriteDifferenceJson(std::ostream& out, const channeldb::TDM_7xx& a,
         WriteJsonString(out, exchange::KindKey(d->kind));
         WriteMember(out, "satellite", d->satellite.label);
         WriteMember(out, "transponder", d->transponder.label);
-        WriteMember(out, "row", d->row);
+        WriteMember(out, "row", d->row.English());
         if (d->kind == DifferenceKind::Moved)
             out << ", \"placeA\": " << d->placeA << ", \"placeB\": " << d->placeB;
         if (d->kind == DifferenceKind::Changed) {

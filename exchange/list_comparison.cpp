@@ -396,9 +396,12 @@ private:
     std::vector<FieldValue> unset_;
 };
 
-std::string ServiceLabel(const ServiceRow& service) {
-    std::string label = service.typCh == 1 ? "TV " : service.typCh == 0 ? "Radio " : "";
-    return label + service.name + " (SvcId " + std::to_string(service.svcId) + ")";
+MarkedText ServiceLabel(const ServiceRow& service) {
+    const TextMark pattern = service.typCh == 1 ? ZALVON_TR_NOOP("CoreText", "TV %1 (SvcId %2)")
+                             : service.typCh == 0
+                                 ? ZALVON_TR_NOOP("CoreText", "Radio %1 (SvcId %2)")
+                                 : ZALVON_TR_NOOP("CoreText", "%1 (SvcId %2)");
+    return channeldb::Filled(pattern, {service.name, std::to_string(service.svcId)});
 }
 
 // The matched services whose order differs: those outside a longest common subsequence of the
@@ -446,19 +449,21 @@ public:
         ListComparison result;
         out = &result.differences;
 
-        compareTable(ComparedTable::Satellites, sats, a.satellites, b.satellites,
-                     [&](bool inA, int index) {
-                         const auto& side = inA ? a : b;
-                         return Row(side.satellites[static_cast<std::size_t>(index)].label,
-                                    groups.satelliteOf(inA, index), {});
-                     });
-        compareTable(ComparedTable::Transponders, tps, a.transponders, b.transponders,
-                     [&](bool inA, int index) {
-                         const auto& side = inA ? a : b;
-                         return Row(side.transponders[static_cast<std::size_t>(index)].label,
-                                    groups.satelliteOfTransponder(inA, index),
-                                    groups.transponderOf(inA, index));
-                     });
+        compareTable(
+            ComparedTable::Satellites, sats, a.satellites, b.satellites, [&](bool inA, int index) {
+                const auto& side = inA ? a : b;
+                return Row(
+                    MarkedText::Plain(side.satellites[static_cast<std::size_t>(index)].label),
+                    groups.satelliteOf(inA, index), {});
+            });
+        compareTable(
+            ComparedTable::Transponders, tps, a.transponders, b.transponders,
+            [&](bool inA, int index) {
+                const auto& side = inA ? a : b;
+                return Row(
+                    MarkedText::Plain(side.transponders[static_cast<std::size_t>(index)].label),
+                    groups.satelliteOfTransponder(inA, index), groups.transponderOf(inA, index));
+            });
         const auto serviceRow = [&](bool inA, int index) {
             const auto& side = inA ? a : b;
             const ServiceRow& service = side.services[static_cast<std::size_t>(index)];
@@ -484,7 +489,8 @@ public:
                          const FavouriteRow& fav = side.favourites[static_cast<std::size_t>(index)];
                          const int service = side.serviceIndex(fav.service);
                          RowDifference row = serviceRow(inA, service);
-                         row.row = fav.group + ": " + row.row;
+                         row.row = MarkedText(ZALVON_TR_NOOP("CoreText", "%1: %2"),
+                                              {MarkedText::Plain(fav.group), std::move(row.row)});
                          return row;
                      });
         std::stable_sort(out->begin(), out->end(), [](const auto& x, const auto& y) {
@@ -507,7 +513,7 @@ public:
     }
 
 private:
-    static RowDifference Row(std::string label, DifferenceGroup satellite,
+    static RowDifference Row(MarkedText label, DifferenceGroup satellite,
                              DifferenceGroup transponder) {
         RowDifference row;
         row.row = std::move(label);

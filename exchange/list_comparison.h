@@ -42,9 +42,9 @@ struct DifferenceGroup {
 struct RowDifference {
     ComparedTable table = ComparedTable::Satellites;
     DifferenceKind kind = DifferenceKind::Changed;
-    std::int32_t codeA = -1;  // the row's `Code` in A; -1 when only in B
-    std::int32_t codeB = -1;  // and in B; -1 when only in A
-    std::string row;          // what the row is, Windows-1251
+    std::int32_t codeA = -1;    // the row's `Code` in A; -1 when only in B
+    std::int32_t codeB = -1;    // and in B; -1 when only in A
+    channeldb::MarkedText row;  // what the row is: its type marked, its name Windows-1251
     DifferenceGroup satellite;
     DifferenceGroup transponder;
     std::vector<FieldDifference> fields;  // Changed

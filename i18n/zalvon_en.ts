@@ -667,6 +667,22 @@
         <source> Error</source>
         <translation> Error</translation>
     </message>
+    <message>
+        <source>TV %1 (SvcId %2)</source>
+        <translation>TV %1 (SvcId %2)</translation>
+    </message>
+    <message>
+        <source>Radio %1 (SvcId %2)</source>
+        <translation>Radio %1 (SvcId %2)</translation>
+    </message>
+    <message>
+        <source>%1 (SvcId %2)</source>
+        <translation>%1 (SvcId %2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>

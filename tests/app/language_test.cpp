@@ -156,6 +156,18 @@ QSet<QString> dataNames(zalvon::channeldb::TDM_7xx& db) {
     return names;
 }
 
+// The words of the satellites' and services' names: data the comparison shows as it stands.
+QSet<QString> rowNameWords(const zalvon::channeldb::TDM_7xx& db) {
+    using namespace zalvon::channeldb;
+    QSet<QString> words;
+    for (const auto& [table, name] : {std::pair{&db.SatelliteTable, FieldIndex{SatField::Name}},
+                                      std::pair{&db.ServiceTable, FieldIndex{SvcField::Name}}})
+        for (const std::int32_t code : table->codesInOrder())
+            if (const auto value = table->valueOfCode(code, name))
+                words.unite(wordsOf(fromCp1251(std::get<std::string>(*value))));
+    return words;
+}
+
 // A copy of the sample whose first service has its `IsSkip` flag turned.
 QString flaggedCopy(const QString& sample, const QString& path) {
     zalvon::editor::Document copy;
@@ -249,8 +261,16 @@ private slots:
         const QTreeWidgetItem* header = comparison->tree()->headerItem();
         for (int column = 0; column < header->columnCount(); ++column)
             texts << QStringLiteral("comparison column\t") + header->text(column);
-        QStringList details;
-        for (QTreeWidgetItemIterator it(comparison->tree()); *it; ++it) details << (*it)->text(1);
+        QStringList rows, details;
+        for (QTreeWidgetItemIterator it(comparison->tree()); *it; ++it) {
+            rows << (*it)->text(0);
+            details << (*it)->text(1);
+        }
+        // A service's kind is told in the language; its name is data.
+        const QString service =
+            language == Language::Russian ? QStringLiteral(": ТВ ") : QStringLiteral(": TV ");
+        QVERIFY2(rows.join(u'\n').contains(service), qPrintable(rows.join(u'\n')));
+        for (const QString& row : rows) texts << QStringLiteral("comparison row\t") + row;
         QVERIFY(details.contains(language == Language::Russian
                                      ? QStringLiteral("IsSkip: нет → да")
                                      : QStringLiteral("IsSkip: False → True")));
@@ -269,7 +289,7 @@ private slots:
         texts << QStringLiteral("findings\t") + findings->windowTitle();
 
         QSet<QString> allowed = kLatinInRussian;
-        allowed.unite(fieldNames(w)).unite(dataNames(run.db()));
+        allowed.unite(fieldNames(w)).unite(dataNames(run.db())).unite(rowNameWords(run.db()));
         // The compared file's name is data.
         allowed.unite(wordsOf(QFileInfo(compared).fileName()));
         const QStringList wrong = wrongTexts(texts, language, allowed);

@@ -86,8 +86,8 @@ struct ListBuilder {
 inline std::vector<std::string> Summary(const TDM_7xx& a, const ListComparison& comparison) {
     std::vector<std::string> lines;
     for (const RowDifference& d : comparison.differences) {
-        std::string line =
-            std::string(KindName(d.kind)) + " " + std::string(RowNoun(d.table)) + " " + d.row;
+        std::string line = std::string(KindName(d.kind)) + " " + std::string(RowNoun(d.table)) +
+                           " " + d.row.English();
         for (const FieldDifference& field : d.fields)
             line += " [" + std::string(TableOf(a, d.table).fields()[field.field].name) + "]";
         if (d.kind == DifferenceKind::Moved)

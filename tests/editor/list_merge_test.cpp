@@ -104,7 +104,7 @@ TEST_F(ListMergeTest, OnlyTheChosenDifferencesAreTaken) {
     // Four alone: its satellite and transponder come with it; it follows Two, its neighbour
     // there.
     for (std::size_t k = 0; k < chosen.size(); ++k)
-        chosen[k] = before.differences[k].row == "TV Four (SvcId 4)";
+        chosen[k] = before.differences[k].row.English() == "TV Four (SvcId 4)";
     const MergeCounts counts = merge(chosen);
     EXPECT_EQ(counts.added, 3);
     EXPECT_EQ(servicesInRowOrder(), (Lines{"One", "Two", "Four", "Gone"}));

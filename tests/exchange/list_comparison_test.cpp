@@ -155,7 +155,7 @@ TEST(ListComparisonTest, DifferencesAreGroupedPerSatelliteAndTransponder) {
     ASSERT_EQ(comparison.differences.size(), 2u);
     const RowDifference& three = comparison.differences[0];
     const RowDifference& two = comparison.differences[1];
-    EXPECT_EQ(three.row, "TV Three (SvcId 3)");
+    EXPECT_EQ(three.row.English(), "TV Three (SvcId 3)");
     EXPECT_EQ(three.satellite.label, "Astra (19.2)");
     EXPECT_EQ(three.transponder.label, "12000 V 27500");
     EXPECT_EQ(two.satellite.label, "Hot Bird (13)");
