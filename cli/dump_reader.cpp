@@ -222,11 +222,12 @@ public:
     }
 
 private:
-    // Without recursion, so that no nesting exhausts the stack; strings are checked as UTF-8 as
-    // the core's conversion expects it.
-    static constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag |
-                                            rapidjson::kParseValidateEncodingFlag |
-                                            rapidjson::kParseNumbersAsStringsFlag;
+    // Strings are checked as UTF-8 as the core's conversion expects it.
+    static constexpr unsigned kParseFlags =
+        rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+    // The reader descends by recursion, a few hundred bytes of stack for each list or object
+    // entered; the dump itself nests three deep.
+    static constexpr int kDeepestNesting = 256;
 
     void parse() {
         // A byte-order mark that a text editor put before the dump is passed over.
@@ -300,6 +301,8 @@ private:
     }
 
     bool enter(bool object) {
+        if (depth_ + skipping_ == kDeepestNesting)
+            Refuse({member_}, "nested deeper than " + std::to_string(kDeepestNesting));
         if (skipping_ > 0) return ++skipping_, true;
         switch (depth_) {
             case kTop:

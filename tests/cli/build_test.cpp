@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image_builder.h"
@@ -156,34 +157,45 @@ TEST_F(BuildTest, WhatLoadAndSaveMakeThemselvesIsNotTakenFromTheDump) {
     EXPECT_TRUE(Built(changed) == expected);
 }
 
-// A byte-order mark that a text editor puts first, and any nesting in a member the reader
-// passes over, change nothing.
+// `json` with the member `"skipped": []` nesting `depth` lists deep instead.
+std::string NestedSkipped(std::string json, int depth) {
+    const std::string skipped = "\"skipped\": []";
+    const std::size_t at = json.find(skipped);
+    if (at == std::string::npos) return {};
+    json.replace(at, skipped.size(),
+                 "\"skipped\": " + std::string(depth, '[') + std::string(depth, ']'));
+    return json;
+}
+
+// A byte-order mark that a text editor puts first, and nesting in a member the reader passes
+// over, change nothing.
 TEST_F(BuildTest, WhatTheReaderPassesOverChangesNothing) {
     ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
     const std::string json = Dump(File("demo.rir"));
     const Bytes expected = Built(json);
-    const std::string skipped = "\"skipped\": []";
-    const std::size_t at = json.find(skipped);
-    ASSERT_NE(at, std::string::npos);
-    std::string nested = json;
-    nested.replace(at, skipped.size(),
-                   "\"skipped\": " + std::string(100000, '[') + std::string(100000, ']'));
-    for (const std::string& changed : {"\xEF\xBB\xBF" + json, nested})
+    for (const std::string& changed : {"\xEF\xBB\xBF" + json, NestedSkipped(json, 255)})
         EXPECT_TRUE(Built(changed) == expected);
 }
 
-// The reader stops at a zero byte as at the end of the text: what follows is refused all the same.
-TEST_F(BuildTest, AZeroByteAfterTheDumpIsRefused) {
+// Refusals whose text depends on the whole dump: nesting past what the reader descends into,
+// and a zero byte, where the reader stops as at the end of the text, with text after it.
+TEST_F(BuildTest, DeepNestingAndAZeroByteAreRefused) {
     ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
     const std::string json = Dump(File("demo.rir"));
-    const auto line = std::count(json.begin(), json.end(), '\n') + 1;
-    WriteText(File("dump.json"), json + std::string(1, '\0') + "{}");
-    const ToolRun run = Rirtool({"build", File("dump.json"), "-o", File("built.rir")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "rirtool: " + File("dump.json") + ": not JSON at line " +
-                           std::to_string(line) +
-                           ", column 1: the document root must not be followed by other values\n");
-    EXPECT_FALSE(std::filesystem::exists(File("built.rir")));
+    const auto lines = std::count(json.begin(), json.end(), '\n');
+    const std::pair<std::string, std::string> cases[] = {
+        {NestedSkipped(json, 100000), "skipped: nested deeper than 256"},
+        {json + std::string(1, '\0') + "{}",
+         "not JSON at line " + std::to_string(lines + 1) +
+             ", column 1: the document root must not be followed by other values"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteText(File("dump.json"), text);
+        const ToolRun run = Rirtool({"build", File("dump.json"), "-o", File("built.rir")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "rirtool: " + File("dump.json") + ": " + message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(File("built.rir")));
+    }
 }
 
 // Where row `row` of `table` starts in a dump, counted from 0.
