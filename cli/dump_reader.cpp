@@ -163,7 +163,7 @@ std::string Reason(rapidjson::ParseErrorCode code) {
 // being kept. Every refusal throws. The base answers the typed number events, which never come.
 class DumpFiller : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DumpFiller> {
 public:
-    DumpFiller(editor::Document& document, const std::string& json)
+    DumpFiller(editor::Document& document, std::string_view json)
         : document_(document), json_(json) {}
 
     void fill() {
@@ -222,9 +222,12 @@ public:
     }
 
 private:
-    // Strings are checked as UTF-8 as the core's conversion expects it.
-    static constexpr unsigned kParseFlags =
-        rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
+    // Strings are checked as UTF-8 as the core's conversion expects it. The reader works in
+    // place, on a copy of the text: strings and numbers are handed over where they stand, and
+    // its own stack, whose first use does arithmetic on a null pointer, is never used.
+    static constexpr unsigned kParseFlags = rapidjson::kParseInsituFlag |
+                                            rapidjson::kParseValidateEncodingFlag |
+                                            rapidjson::kParseNumbersAsStringsFlag;
     // The reader descends by recursion, a few hundred bytes of stack for each list or object
     // entered; the dump itself nests three deep.
     static constexpr int kDeepestNesting = 256;
@@ -232,7 +235,8 @@ private:
     void parse() {
         // A byte-order mark that a text editor put before the dump is passed over.
         const std::size_t start = json_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-        rapidjson::StringStream stream(json_.c_str() + start);
+        std::string text(json_);  // ends in a zero byte, as the reader expects
+        rapidjson::InsituStringStream stream(text.data() + start);
         rapidjson::Reader reader;
         const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, *this);
         if (result.IsError()) notJson(start + result.Offset(), result.Code());
@@ -339,7 +343,7 @@ private:
     }
 
     editor::Document& document_;
-    const std::string& json_;  // ends in a zero byte, as the reader expects
+    std::string_view json_;
     std::set<std::string, std::less<>> seen_;
     int depth_ = kTop;
     int skipping_ = 0;    // containers entered that nothing takes
@@ -352,7 +356,7 @@ private:
 
 }  // namespace
 
-void FillFromDump(editor::Document& document, const std::string& json) {
+void FillFromDump(editor::Document& document, std::string_view json) {
     DumpFiller(document, json).fill();
 }
 

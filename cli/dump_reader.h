@@ -6,7 +6,7 @@
 // for itself (`N`, `NameIndex`, `CaSystem`, the transponders' `Used`, the favourite rows) is
 // not taken from the dump; `Code`s are kept.
 
-#include <string>
+#include <string_view>
 
 #include "cli/dump_values.h"
 #include "editor/document.h"
@@ -15,6 +15,6 @@ namespace zalvon::cli {
 
 // `document` must be fresh. Throws DumpRefusal: for text that is not JSON "not JSON at line L,
 // column C: why", else "place: why"; the document is then to be thrown away.
-void FillFromDump(editor::Document& document, const std::string& json);
+void FillFromDump(editor::Document& document, std::string_view json);
 
 }  // namespace zalvon::cli

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "cli/dump_reader.h"
 #include "cli/dump_writer.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace zalvon;
 
 // The dump of a document built from `json`; empty when the reader refuses it.
-std::string Rebuilt(const std::string& json) {
+std::string Rebuilt(std::string_view json) {
     editor::Document document;
     try {
         cli::FillFromDump(document, json);
