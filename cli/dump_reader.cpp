@@ -1,10 +1,13 @@
 #include "cli/dump_reader.h"
 
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 #include <string>
@@ -70,56 +73,67 @@ void FillBlock(std::span<std::uint8_t> block, const DumpValue& hex, const Place&
     }
 }
 
-// The members of one row as they came; their storage is kept from row to row.
-class RowMembers {
+// A table's rows as the dump writes them: a member for each stored field, in field order.
+// The values of one row are kept until its object ends; their storage serves every row.
+class RowFields {
 public:
-    void clear() { used_ = 0; }
-    // The reader's own key text is taken, and the last row's storage given back to it.
-    DumpValue& add(std::string& key) {
-        if (used_ == members_.size()) members_.emplace_back();
-        Member& member = members_[used_++];
-        std::swap(member.key, key);
-        return member.value;
+    void start(Table& table, std::string_view key) {
+        table_ = &table;
+        fields_.clear();
+        const auto& defs = table.fields();
+        for (std::size_t f = 0; f < defs.size(); ++f)
+            if (defs[f].kind == FieldKind::Stored)
+                fields_.push_back(
+                    {static_cast<FieldIndex>(f), defs[f].name, !MadeByLoadOrSave(key, defs[f])});
+        values_.resize(fields_.size());
     }
-    // The member named `key`; nullptr when there is none. `hint` is where the dump writer puts
-    // it, tried first.
-    const DumpValue* find(std::string_view key, std::size_t hint) const {
-        if (hint < used_ && members_[hint].key == key) return &members_[hint].value;
-        for (std::size_t i = 0; i < used_; ++i)
-            if (members_[i].key == key) return &members_[i].value;
-        return nullptr;
+
+    void clear() {
+        given_.assign(fields_.size(), false);
+        next_ = 0;
+    }
+
+    // Where the value of member `key` goes; a member no field takes goes to `scratch`. The
+    // member that follows the last one found is tried first.
+    DumpValue& slot(std::string_view key, DumpValue& scratch) {
+        std::size_t at = next_;
+        if (at >= fields_.size() || fields_[at].name != key) {
+            at = 0;
+            while (at < fields_.size() && fields_[at].name != key) ++at;
+            if (at == fields_.size()) return scratch;
+        }
+        next_ = at + 1;
+        given_[at] = true;
+        return values_[at];
+    }
+
+    void fill(const std::string& rowPlace) const {
+        table_->append();
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            if (!fields_[i].taken) continue;
+            const Place place{rowPlace, fields_[i].name};
+            if (!given_[i]) Refuse(place, "missing");
+            SetField(*table_, fields_[i].index, values_[i], place);
+        }
+        try {
+            table_->post();
+        } catch (const channeldb::TableError& error) {
+            Refuse({rowPlace}, error.what());
+        }
     }
 
 private:
-    struct Member {
-        std::string key;
-        DumpValue value;
+    struct Field {
+        FieldIndex index;
+        std::string_view name;
+        bool taken;  // false: a load or a save makes it
     };
-    std::vector<Member> members_;
-    std::size_t used_ = 0;
+    Table* table_ = nullptr;
+    std::vector<Field> fields_;
+    std::vector<DumpValue> values_;
+    std::vector<bool> given_;
+    std::size_t next_ = 0;
 };
-
-void FillRow(Table& table, std::string_view key, const RowMembers& row,
-             const std::string& rowPlace) {
-    const auto& fields = table.fields();
-    table.append();
-    // The dump writes the stored fields in field order: member k is the k-th stored field.
-    std::size_t hint = 0;
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-        if (fields[f].kind != FieldKind::Stored) continue;
-        const std::size_t at = hint++;
-        if (MadeByLoadOrSave(key, fields[f])) continue;
-        const Place place{rowPlace, fields[f].name};
-        const DumpValue* value = row.find(fields[f].name, at);
-        if (!value) Refuse(place, "missing");
-        SetField(table, static_cast<FieldIndex>(f), *value, place);
-    }
-    try {
-        table.post();
-    } catch (const channeldb::TableError& error) {
-        Refuse({rowPlace}, error.what());
-    }
-}
 
 // Line and column, 1-based, of the byte at `offset`; columns count characters, not UTF-8
 // continuation bytes.
@@ -136,21 +150,18 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The library's reason without its own numbering and position ("[json.exception...] parse
-// error at line 1, column 4: syntax error while parsing value - unexpected ']'; ...").
-std::string Reason(const std::string& what) {
-    std::string_view why = what;
-    if (const auto colon = why.find(": "); colon != std::string_view::npos)
-        why.remove_prefix(colon + 2);
-    if (const auto dash = why.find(" - "); dash != std::string_view::npos)
-        why.remove_prefix(dash + 3);
-    return std::string(why);
+// The reader's reason as a refusal words it: "Invalid value." becomes "invalid value".
+std::string Reason(rapidjson::ParseErrorCode code) {
+    std::string why = rapidjson::GetParseError_En(code);
+    if (why.ends_with('.')) why.pop_back();
+    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    return why;
 }
 
 // The reader's events turned into rows, one row at a time, so that the dump of a large file
 // never stands in memory whole. Containers the dump does not know are passed over without
-// being kept. Every refusal throws.
-class DumpFiller {
+// being kept. Every refusal throws. The base answers the typed number events, which never come.
+class DumpFiller : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DumpFiller> {
 public:
     DumpFiller(editor::Document& document, std::string_view json)
         : document_(document), json_(json) {}
@@ -159,69 +170,85 @@ public:
         // As a load does: no history, no views, every table empty before the rows come.
         channeldb::JournalPause paused(document_.journal());
         editor::ViewsDetached detached(document_.db());
-        nlohmann::json::sax_parse(json_.data(), json_.data() + json_.size(), this);
+        parse();
         for (const std::string_view key : RequiredKeys())
             if (!seen_.contains(key)) Refuse({key}, "missing");
     }
 
-    // The reader's events.
-    bool null() {
+    // The reader's events. Numbers come as their text: an integer is taken here, anything else
+    // is kept for the field that wants it.
+    bool Null() {
         slot().kind = Kind::Null;
         return take();
     }
-    bool boolean(bool value) {
+    bool Bool(bool value) {
         DumpValue& into = slot();
         into.kind = Kind::Boolean;
         into.boolean = value;
         return take();
     }
-    bool number_integer(std::int64_t value) {
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         DumpValue& into = slot();
-        into.kind = Kind::Integer;
-        into.integer = value;
+        const char* end = text + length;
+        const auto [ptr, error] = std::from_chars(text, end, into.integer);
+        if (error == std::errc() && ptr == end) {
+            into.kind = Kind::Integer;
+        } else {
+            into.kind = Kind::Number;
+            into.text.assign(text, length);
+        }
         return take();
     }
-    bool number_unsigned(std::uint64_t value) {
-        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return number_integer(static_cast<std::int64_t>(value));
-        return number_float(0, std::to_string(value));
-    }
-    bool number_float(double, const std::string& text) {
-        DumpValue& into = slot();
-        into.kind = Kind::Number;
-        into.text = text;
-        return take();
-    }
-    bool string(std::string& text) {
+    bool String(const char* text, rapidjson::SizeType length, bool) {
         DumpValue& into = slot();
         into.kind = Kind::String;
-        std::swap(into.text, text);  // the reader clears its text before the next one
+        into.text.assign(text, length);
         return take();
     }
-    bool binary(nlohmann::json::binary_t&) { return true; }  // JSON text has none
-    bool start_object(std::size_t) { return enter(true); }
-    bool start_array(std::size_t) { return enter(false); }
-    bool end_object() { return leave(); }
-    bool end_array() { return leave(); }
-    bool key(std::string& key) {
+    bool StartObject() { return enter(true); }
+    bool StartArray() { return enter(false); }
+    bool EndObject(rapidjson::SizeType) { return leave(); }
+    bool EndArray(rapidjson::SizeType) { return leave(); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
         if (skipping_ > 0) return true;
+        const std::string_view key(text, length);
         if (depth_ == kMember) {
-            if (!seen_.insert(key).second) Refuse({key}, "twice");
-            member_ = key;
+            if (!seen_.emplace(key).second) Refuse({key}, "twice");
+            member_.assign(key);
         } else {
-            field_ = &row_.add(key);
+            field_ = &row_.slot(key, value_);
         }
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&,
-                     const nlohmann::json::exception& error) {
-        // `position` counts the bytes read, the one that failed included.
-        const std::size_t failed = position > 0 ? position - 1 : 0;
-        throw DumpRefusal("not JSON at " + LineAndColumn(json_, failed) + ": " +
-                          Reason(error.what()));
-    }
 
 private:
+    // Strings are checked as UTF-8 as the core's conversion expects it. The reader works in
+    // place, on a copy of the text: strings and numbers are handed over where they stand, and
+    // its own stack, whose first use does arithmetic on a null pointer, is never used.
+    static constexpr unsigned kParseFlags = rapidjson::kParseInsituFlag |
+                                            rapidjson::kParseValidateEncodingFlag |
+                                            rapidjson::kParseNumbersAsStringsFlag;
+    // The reader descends by recursion, a few hundred bytes of stack for each list or object
+    // entered; the dump itself nests three deep.
+    static constexpr int kDeepestNesting = 256;
+
+    void parse() {
+        // A byte-order mark that a text editor put before the dump is passed over.
+        const std::size_t start = json_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        std::string text(json_);  // ends in a zero byte, as the reader expects
+        rapidjson::InsituStringStream stream(text.data() + start);
+        rapidjson::Reader reader;
+        const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, *this);
+        if (result.IsError()) notJson(start + result.Offset(), result.Code());
+        // The reader takes a zero byte for the end of the text.
+        if (start + stream.Tell() != json_.size())
+            notJson(start + stream.Tell(), rapidjson::kParseErrorDocumentRootNotSingular);
+    }
+
+    [[noreturn]] void notJson(std::size_t offset, rapidjson::ParseErrorCode code) const {
+        throw DumpRefusal("not JSON at " + LineAndColumn(json_, offset) + ": " + Reason(code));
+    }
+
     // How deep the reader stands: before the dump, in its members, in a table's rows, in a
     // row's fields.
     enum Depth { kTop = 0, kMember = 1, kTableRow = 2, kRowField = 3 };
@@ -278,15 +305,20 @@ private:
     }
 
     bool enter(bool object) {
+        if (depth_ + skipping_ == kDeepestNesting)
+            Refuse({member_}, "nested deeper than " + std::to_string(kDeepestNesting));
         if (skipping_ > 0) return ++skipping_, true;
         switch (depth_) {
             case kTop:
                 if (!object) Refuse({"the dump"}, "not an object");
                 break;
             case kMember:
-                table_ = tableNamed(member_);
-                if (table_ && object) Refuse({member_}, "not a list");
-                if (!table_) return ++skipping_, true;
+                if (Table* table = tableNamed(member_)) {
+                    if (object) Refuse({member_}, "not a list");
+                    row_.start(*table, member_);
+                } else {
+                    return ++skipping_, true;
+                }
                 rowNumber_ = 0;
                 break;
             case kTableRow:
@@ -304,7 +336,7 @@ private:
     bool leave() {
         if (skipping_ > 0) return --skipping_, true;
         if (--depth_ == kTableRow) {
-            FillRow(*table_, member_, row_, rowPlace());
+            row_.fill(rowPlace());
             ++rowNumber_;
         }
         return true;
@@ -316,10 +348,9 @@ private:
     int depth_ = kTop;
     int skipping_ = 0;    // containers entered that nothing takes
     std::string member_;  // the dump's member being read
-    Table* table_ = nullptr;
     std::size_t rowNumber_ = 0;
     DumpValue* field_ = nullptr;  // the row's member being read
-    RowMembers row_;
+    RowFields row_;
     DumpValue value_;
 };
 

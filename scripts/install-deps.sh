@@ -9,7 +9,7 @@ case "${1:-}" in
   "")
     packages=(
       cmake g++ ninja-build pkg-config
-      zlib1g-dev nlohmann-json3-dev libpugixml-dev
+      zlib1g-dev rapidjson-dev libpugixml-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       clang-14 libclang-rt-14-dev clang-format-14
       qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
@@ -23,7 +23,7 @@ case "${1:-}" in
     # leg adds a virtual display, its window list and screenshots, the zip and the installer's maker.
     packages=(
       cmake ninja-build
-      g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest nlohmann-json3-dev
+      g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest rapidjson-dev
       wine64
       xvfb x11-utils imagemagick zip nsis
     )

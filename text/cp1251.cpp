@@ -44,6 +44,8 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 char ToCp1251(char32_t c) {
     if (c < 0x80) return static_cast<char>(c);
+    // А to я, most of any Russian text, stand in order at 0xC0 to 0xFF.
+    if (c >= 0x0410 && c <= 0x044F) return static_cast<char>(0xC0 + (c - 0x0410));
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i)
         if (kUpperHalf[i] == c) return static_cast<char>(0x80 + i);
     return kUnmappable;

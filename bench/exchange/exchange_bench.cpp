@@ -1,7 +1,7 @@
 // The lists going out and coming in at 20,000 services (the large demo file):
 // - the service CSV (listing, CSV and UTF-8) should take at most 50 ms;
-// - rirtool build from the file's dump should cost at most twice rirtool resave of the file
-//   (both save the same file, compression included);
+// - rirtool build from the file's dump should cost at most 1.25 times rirtool resave of the
+//   file (both save the same file, compression included);
 // - comparing the file with a newer copy of it (2,000 services renamed, 160 transponders moved
 //   by a megahertz, 200 services gone, 100 moved) should take at most 100 ms;
 // - ordering like a reference (the services reversed) should take at most 100 ms, the save

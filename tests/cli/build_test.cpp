@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image_builder.h"
@@ -155,6 +157,47 @@ TEST_F(BuildTest, WhatLoadAndSaveMakeThemselvesIsNotTakenFromTheDump) {
     EXPECT_TRUE(Built(changed) == expected);
 }
 
+// `json` with the member `"skipped": []` nesting `depth` lists deep instead.
+std::string NestedSkipped(std::string json, int depth) {
+    const std::string skipped = "\"skipped\": []";
+    const std::size_t at = json.find(skipped);
+    if (at == std::string::npos) return {};
+    json.replace(at, skipped.size(),
+                 "\"skipped\": " + std::string(depth, '[') + std::string(depth, ']'));
+    return json;
+}
+
+// A byte-order mark that a text editor puts first, and nesting in a member the reader passes
+// over, change nothing.
+TEST_F(BuildTest, WhatTheReaderPassesOverChangesNothing) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    const std::string json = Dump(File("demo.rir"));
+    const Bytes expected = Built(json);
+    for (const std::string& changed : {"\xEF\xBB\xBF" + json, NestedSkipped(json, 255)})
+        EXPECT_TRUE(Built(changed) == expected);
+}
+
+// Refusals whose text depends on the whole dump: nesting past what the reader descends into,
+// and a zero byte, where the reader stops as at the end of the text, with text after it.
+TEST_F(BuildTest, DeepNestingAndAZeroByteAreRefused) {
+    ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
+    const std::string json = Dump(File("demo.rir"));
+    const auto lines = std::count(json.begin(), json.end(), '\n');
+    const std::pair<std::string, std::string> cases[] = {
+        {NestedSkipped(json, 100000), "skipped: nested deeper than 256"},
+        {json + std::string(1, '\0') + "{}",
+         "not JSON at line " + std::to_string(lines + 1) +
+             ", column 1: the document root must not be followed by other values"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteText(File("dump.json"), text);
+        const ToolRun run = Rirtool({"build", File("dump.json"), "-o", File("built.rir")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "rirtool: " + File("dump.json") + ": " + message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(File("built.rir")));
+    }
+}
+
 // Where row `row` of `table` starts in a dump, counted from 0.
 std::size_t RowLine(const std::string& json, const std::string& table, int row) {
     std::size_t at = json.find("  \"" + table + "\": [");
@@ -173,10 +216,9 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {"text that is not JSON", nullptr, 0, "\"lnbs\": [", "\"lnbs\": [}",
-     "not JSON at line 13, column 12: unexpected '}'; expected '[', '{', or a literal"},
+     "not JSON at line 13, column 12: invalid value"},
     {"text cut short", nullptr, 0, "  \"lnbs\": [\n    {\"Co", nullptr,
-     "not JSON at line 14, column 9: invalid string: missing closing quote; last read: '\"Co'; "
-     "expected string literal"},
+     "not JSON at line 14, column 9: missing a closing quotation mark in string"},
     {"a missing field", "services", 12,
      "\"SvcId\": ", "\"SvcIx\": ", "services[12].SvcId: missing"},
     {"a text for a number", "services", 12,
@@ -204,6 +246,8 @@ const Refusal kRefusals[] = {
     {"a table missing", nullptr, 0, "  \"lnbs\"", "  \"lnbz\"", "lnbs: missing"},
     {"a table given twice", nullptr, 0, "  \"lnbs\"", "  \"fav_groups\": [],\n  \"lnbs\"",
      "fav_groups: twice"},
+    {"a number beyond a double", nullptr, 0, "\"size\": ", "\"size\": 1e400, \"x\": ",
+     "not JSON at line 2847, column 11: number too big to be stored in double"},
     {"a negative size", nullptr, 0, "\"size\": ", "\"size\": -",
      "size: out of range (0 to 4294967295)"},
     {"a short kept block", nullptr, 0, "\"kept_block\": \"00", "\"kept_block\": \"",
