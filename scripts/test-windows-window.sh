@@ -65,20 +65,25 @@ for _ in $(seq 50); do
 done
 trap '"$wineserver" -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 
-# A program that meets Wine's server on its way out loses its connection ("recvmsg:
-# Connection reset by peer") before it runs; such a program is started once more.
-run_under_wine() {  # run_under_wine LOG PROGRAM ARGS...
+windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+# A Qt Test program under Wine, its report written to LOG (Wine does not pass the program's
+# own output through when it is redirected). A program that meets Wine's server on its way out
+# loses its connection ("recvmsg: Connection reset by peer") before it runs; such a program is
+# started once more.
+run_qt_test_under_wine() {  # run_qt_test_under_wine LOG PROGRAM ARGS...
     local log="$1"
     shift
-    "$wine" "$@" >"$log" 2>&1 && return 0
-    grep -q recvmsg "$log" && "$wine" "$@" >"$log" 2>&1 && return 0
-    cat "$log"
+    local report
+    report="$(windows_path "$log"),txt"
+    rm -f "$log"
+    "$wine" "$@" -o "$report" >"$log.wine" 2>&1 && return 0
+    grep -q recvmsg "$log.wine" && "$wine" "$@" -o "$report" >"$log.wine" 2>&1 && return 0
+    cat "$log" "$log.wine" 2>/dev/null
     return 1
 }
-windows_path() { "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 ZALVON_TEST_OUTPUT="$(windows_path "$out/windows")"
 export ZALVON_TEST_OUTPUT
-run_under_wine "$out/windows.log" "$build/tests/app/app_everyday_use_test.exe"
+run_qt_test_under_wine "$out/windows.log" "$build/tests/app/app_everyday_use_test.exe"
 grep '^Totals' "$out/windows.log" | sed 's/^/test-windows-window: everyday use under Wine: /'
 for file in edited.rir services.csv; do
     if ! cmp -s "$out/linux/$file" "$out/windows/$file"; then
@@ -89,7 +94,7 @@ done
 echo "test-windows-window: the saved list and the export match the Linux build's byte for byte"
 
 # Qt Test's figure for one open of the large file with the grids painted.
-run_under_wine "$out/bench.log" "$build/tests/app/app_bench.exe" openLargeFile
+run_qt_test_under_wine "$out/bench.log" "$build/tests/app/app_bench.exe" openLargeFile
 figure="$(grep -A1 'openLargeFile' "$out/bench.log" | grep -o '[0-9.,]* msecs per iteration' |
     head -1)"
 echo "test-windows-window: opening and painting 20,000 services under Wine: $figure (target 2,000)"

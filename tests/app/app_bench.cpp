@@ -320,7 +320,15 @@ private slots:
             w.logic().OpenSettingsFile(path);
             repaint({w.tvTab()->grid(), w.panels().SatDBGrid, w.panels().TpDBGrid});
         }
-        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), 20000);
+        // The TV tab lists the TV services alone.
+        const zalvon::channeldb::Table& services = w.logic().document().db().ServiceTable;
+        const auto codes = services.codesInOrder();
+        const auto tv = std::count_if(codes.begin(), codes.end(), [&](std::int32_t code) {
+            return services.valueOfCode(code, zalvon::channeldb::SvcField::TypCh) ==
+                   zalvon::channeldb::FieldValue{std::int32_t{1}};
+        });
+        QCOMPARE(codes.size(), std::size_t{20000});
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), static_cast<int>(tv));
     }
 
     void switchPages() {

@@ -4,11 +4,13 @@
 // ZALVON_TEST_OUTPUT names a folder, the saved list and the export are copied there, so the
 // leg can compare them with what the Linux build writes for the same steps.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <algorithm>
 
 #include "app/grid_view.h"
 #include "app/main_window.h"
@@ -142,9 +144,14 @@ private slots:
         for (QAction* action : drives->actions())
             if (action->text() == root) item = action;
         QVERIFY2(item, qPrintable(root));
-        const QStringList before = QDir(root).entryList(QDir::Files);
+        // The drive may hold the copy of an earlier run today, which this save replaces.
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
         item->trigger();
-        QCOMPARE(QDir(root).entryList(QDir::Files).size(), before.size() + 1);
+        const QFileInfoList lists =
+            QDir(root).entryInfoList({QStringLiteral("*.rir")}, QDir::Files);
+        QVERIFY(std::any_of(lists.begin(), lists.end(), [&](const QFileInfo& list) {
+            return list.lastModified() >= started && list.size() > 0;
+        }));
     }
 
     // Windows keeps the association in the registry, per user, written at every start.
