@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "app/bound_controls.h"
 #include "app/grid_view.h"
 #include "app/main_window.h"
 #include "app/service_tab.h"
@@ -86,6 +87,10 @@ private slots:
             QVERIFY(!first.data().toString().isEmpty());
             QVERIFY(!grid->visualRect(first).isEmpty());
         }
+        // The number boxes show the current rows' numbers.
+        w.status();
+        QCOMPARE(w.panels().TBXSpinEditItem3->text(), QStringLiteral("1"));
+        QCOMPARE(w.tvTab()->number()->text(), QStringLiteral("1"));
     }
 
     // The file a user saves after an edit and an undo and an edit is the same on every system.
