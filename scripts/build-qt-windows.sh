@@ -38,11 +38,9 @@ features=(
   # Debian's source leaves out the tablet library the Windows plugin would use.
   tabletevent
   # Modules and plugins the window does not load; the Direct2D plugin needs headers
-  # MinGW-w64 lacks. Windows draws text with its own font engine (GDI), so the bundled
-  # FreeType and HarfBuzz would only lengthen the build; DirectWrite goes off with Direct2D,
-  # whose sources carry its font engine.
-  direct2d directwrite directwrite3 jpeg gif textmarkdownreader textmarkdownwriter freetype
-  harfbuzz
+  # MinGW-w64 lacks. DirectWrite goes off with Direct2D, whose sources carry its font engine;
+  # the window draws its text with the bundled FreeType (see app/windows_qt.conf).
+  direct2d directwrite directwrite3 jpeg gif textmarkdownreader textmarkdownwriter harfbuzz
 )
 options=()
 for feature in "${features[@]}"; do
