@@ -98,8 +98,8 @@ public:
     std::vector<editor::DriveRoot> driveRoots() const override;
     editor::LocalDate today() const override;
     void refreshSortMarks(editor::SortableGrid grid) override;
-    void showStatus(channeldb::StatusSlot slot, const std::string& text) override;
-    void showNumber(channeldb::NumberBox box, const std::string& text) override;
+    void showStatus(editor::StatusSlot slot, const std::string& text) override;
+    void showNumber(editor::NumberBox box, const std::string& text) override;
     void showMessage(const channeldb::MarkedText& text) override;
     bool askYesNo(const channeldb::MarkedText& question) override;
     void showActionMessage(const editor::ActionMessage& message) override;

@@ -66,23 +66,23 @@ StatusPanels::StatusPanels(QStatusBar& bar)
     });
 }
 
-QLabel* StatusPanels::valueOf(channeldb::StatusSlot slot) const {
+QLabel* StatusPanels::valueOf(editor::StatusSlot slot) const {
     switch (slot) {
-        case channeldb::StatusSlot::Sat:
+        case editor::StatusSlot::Sat:
             return sat_;
-        case channeldb::StatusSlot::Tp:
+        case editor::StatusSlot::Tp:
             return tp_;
-        case channeldb::StatusSlot::Ch:
+        case editor::StatusSlot::Ch:
             break;
     }
     return ch_;
 }
 
-void StatusPanels::show(channeldb::StatusSlot slot, const QString& text) {
+void StatusPanels::show(editor::StatusSlot slot, const QString& text) {
     valueOf(slot)->setText(text);
 }
 
-QString StatusPanels::text(channeldb::StatusSlot slot) const { return valueOf(slot)->text(); }
+QString StatusPanels::text(editor::StatusSlot slot) const { return valueOf(slot)->text(); }
 
 void StatusPanels::showRows(int shown, int total, int selected) {
     rows_->setText(QCoreApplication::translate("StatusPanels", "Rows: %1 of %2")

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "channeldb/channel_tables.h"
+#include "editor/window_port.h"
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
@@ -18,8 +18,8 @@ namespace zalvon::app {
 class StatusPanels {
 public:
     explicit StatusPanels(QStatusBar& bar);
-    void show(channeldb::StatusSlot slot, const QString& text);
-    QString text(channeldb::StatusSlot slot) const;
+    void show(editor::StatusSlot slot, const QString& text);
+    QString text(editor::StatusSlot slot) const;
 
     void showRows(int shown, int total, int selected);
     QString rowsText() const { return rows_->text(); }
@@ -32,7 +32,7 @@ public:
     QString actionMessage() const { return message_->text(); }
 
 private:
-    QLabel* valueOf(channeldb::StatusSlot slot) const;
+    QLabel* valueOf(editor::StatusSlot slot) const;
 
     QLabel* sat_;
     QLabel* tp_;

@@ -132,24 +132,24 @@ constexpr int kNumberKeys = 10;
 
 }  // namespace
 
-void TfrmMain::showStatus(channeldb::StatusSlot slot, const std::string& text) {
+void TfrmMain::showStatus(editor::StatusSlot slot, const std::string& text) {
     shownNumbers_->set(static_cast<int>(slot), QString::fromStdString(text));
 }
 
-void TfrmMain::showNumber(channeldb::NumberBox box, const std::string& text) {
+void TfrmMain::showNumber(editor::NumberBox box, const std::string& text) {
     shownNumbers_->set(kNumberKeys + static_cast<int>(box), QString::fromStdString(text));
 }
 
 void TfrmMain::showLatest(int key, const QString& text) {
-    if (key < kNumberKeys) return status_.show(static_cast<channeldb::StatusSlot>(key), text);
-    switch (static_cast<channeldb::NumberBox>(key - kNumberKeys)) {
-        case channeldb::NumberBox::Satellite:
+    if (key < kNumberKeys) return status_.show(static_cast<editor::StatusSlot>(key), text);
+    switch (static_cast<editor::NumberBox>(key - kNumberKeys)) {
+        case editor::NumberBox::Satellite:
             if (panels_.TBXSpinEditItem3) panels_.TBXSpinEditItem3->showNumber(text);
             return;
-        case channeldb::NumberBox::Transponder:
+        case editor::NumberBox::Transponder:
             if (panels_.TBXSpinEditItem4) panels_.TBXSpinEditItem4->showNumber(text);
             return;
-        case channeldb::NumberBox::Channel:
+        case editor::NumberBox::Channel:
             for (ServiceTab* tab : {tvTab_, radioTab_}) {
                 if (tab) tab->number()->showNumber(text);
             }

@@ -84,19 +84,17 @@ TDM_7xx::TDM_7xx()
 
     SatelliteTable.onAfterInsert = [this](Table& t) { SatelliteTableAfterInsert(t); };
     SatelliteTable.onBeforePost = [this](Table& t) { SatelliteTableBeforePost(t); };
-    SatelliteTable.onAfterScroll = [this](Table& t) { SatelliteTableAfterScroll(t); };
     LnbTable.onAfterInsert = [this](Table& t) { LnbTableAfterInsert(t); };
     TrTable.onAfterInsert = [this](Table& t) { TrTableAfterInsert(t); };
     TrTable.onBeforePost = [this](Table& t) { TrTableBeforePost(t); };
     TrTable.onCalcFields = [this](CalcRow& row) { TrTableCalcFields(row); };
-    TrTable.onAfterScroll = [this](Table& t) { TrTableAfterScroll(t); };
     ServiceTable.onAfterInsert = [this](Table& t) { ServiceTableAfterInsert(t); };
     ServiceTable.onBeforeDelete = [this](Table& t) { ServiceTableBeforeDelete(t); };
     ServiceTable.onCalcFields = [this](CalcRow& row) { ServiceTableCalcFields(row); };
-    ServiceTable.onAfterScroll = [this](Table& t) { ServiceTableAfterScroll(t); };
     GroupFavTable.onAfterInsert = [this](Table& t) { GroupFavTableAfterInsert(t); };
     FavTable.onAfterInsert = [this](Table& t) { FavTableAfterInsert(t); };
     FavTable.onBeforeDelete = [this](Table& t) { FavTableBeforeDelete(t); };
+    reportEvents();
 }
 
 TDM_7xx::~TDM_7xx() { setJournal(nullptr); }
@@ -133,7 +131,20 @@ void TDM_7xx::DeleteServicesWhere(const RowPredicate& matches) {
 
 void TDM_7xx::DeleteTranspondersWhere(const RowPredicate& matches) { TrTable.removeWhere(matches); }
 
-void TDM_7xx::setObserver(DatabaseObserver* observer) { observer_ = observer; }
+void TDM_7xx::setEvents(TableEvents* events) { events_ = events; }
+
+// Each data table reports its new rows after its own insert rule, and its current-row moves.
+void TDM_7xx::reportEvents() {
+    for (Table* table : dataTables()) {
+        table->onAfterInsert = [this, rule = std::move(table->onAfterInsert)](Table& t) {
+            if (rule) rule(t);
+            if (events_) events_->rowInserted(t);
+        };
+        table->onAfterScroll = [this](Table& t) {
+            if (events_) events_->currentRowMoved(t);
+        };
+    }
+}
 
 void TDM_7xx::setJournal(ChangeJournal* journal) {
     journal_ = journal;

@@ -14,6 +14,7 @@
 #include "channeldb/data_source.h"
 #include "channeldb/stored_row.h"
 #include "channeldb/table.h"
+#include "channeldb/table_events.h"
 
 namespace zalvon::channeldb {
 
@@ -114,18 +115,6 @@ namespace LookupField {
 enum : FieldIndex { Code, Name };
 }
 
-// The window's status bar slots and number boxes that the rules write to.
-enum class StatusSlot { Sat, Tp, Ch };
-enum class NumberBox { Satellite, Transponder, Channel /* both channel boxes */ };
-
-class DatabaseObserver {
-public:
-    virtual ~DatabaseObserver() = default;
-    virtual void showStatus(StatusSlot slot, const std::string& text) = 0;
-    // A number set this way must not raise the box's own change (jump) handler.
-    virtual void showNumber(NumberBox box, const std::string& text) = 0;
-};
-
 class TDM_7xx {
 public:
     TDM_7xx();  // DataModuleCreate: every table opened empty, lookup rows filled
@@ -174,8 +163,8 @@ public:
     void DeleteServicesWhere(const RowPredicate& matches);
     void DeleteTranspondersWhere(const RowPredicate& matches);
 
-    // Where the rules show numbers; nullptr (the default) shows nothing.
-    void setObserver(DatabaseObserver* observer);
+    // Who hears the data tables' new rows and current-row moves; nullptr (the default): no one.
+    void setEvents(TableEvents* events);
 
     // Where every stored change of the data tables and side tables is recorded; nullptr (the
     // default) records nothing and costs nothing.
@@ -185,21 +174,19 @@ public:
 private:
     void SatelliteTableAfterInsert(Table& table);
     void SatelliteTableBeforePost(Table& table);
-    void SatelliteTableAfterScroll(Table& table);
     void LnbTableAfterInsert(Table& table);
     void TrTableAfterInsert(Table& table);
     void TrTableBeforePost(Table& table);
     void TrTableCalcFields(CalcRow& row);
-    void TrTableAfterScroll(Table& table);
     void ServiceTableAfterInsert(Table& table);
     void ServiceTableBeforeDelete(Table& table);
     void ServiceTableCalcFields(CalcRow& row);
-    void ServiceTableAfterScroll(Table& table);
     void GroupFavTableAfterInsert(Table& table);
     void FavTableAfterInsert(Table& table);
     void FavTableBeforeDelete(Table& table);
+    void reportEvents();
 
-    DatabaseObserver* observer_ = nullptr;
+    TableEvents* events_ = nullptr;
     ChangeJournal* journal_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 // The rules attached to the channel tables' events: numbering and defaults of new rows, the
-// side tables behind the calculated names and frequencies, the favourite cascade, and the
-// numbers shown in the window.
+// side tables behind the calculated names and frequencies, and the favourite cascade.
 
 #include <cstdint>
 #include <limits>
@@ -25,15 +24,6 @@ std::string currentText(const Table& table, FieldIndex field) {
     return table.hasCurrentRow() ? table.asText(field) : std::string();
 }
 
-void showStatus(DatabaseObserver* observer, StatusSlot slot, std::int32_t value) {
-    if (observer) observer->showStatus(slot, std::to_string(value));
-}
-
-void showCurrentNumber(DatabaseObserver* observer, NumberBox box, const Table& table,
-                       FieldIndex numberField) {
-    if (observer) observer->showNumber(box, currentText(table, numberField));
-}
-
 // Every data table starts with the fields `Code` and `N`.
 constexpr FieldIndex kNumberField = SatField::N;
 static_assert(SatField::Code == kCodeField);
@@ -44,11 +34,9 @@ static_assert(GroupField::Code == kCodeField && GroupField::N == kNumberField);
 
 // A new row is numbered one past the `Code` the table drew for it. The last `Code` a field
 // holds keeps its own number rather than overflowing; the writers number every row again.
-std::int32_t numberNewRow(Table& table) {
+void numberNewRow(Table& table) {
     const std::int32_t code = table.asInt(kCodeField);
-    const std::int32_t number = code < std::numeric_limits<std::int32_t>::max() ? code + 1 : code;
-    table.setInt(kNumberField, number);
-    return number;
+    table.setInt(kNumberField, code < std::numeric_limits<std::int32_t>::max() ? code + 1 : code);
 }
 
 // The group bit is taken modulo 32, as the shift of a 32-bit mask does; a negative group
@@ -60,32 +48,26 @@ std::uint32_t groupBit(std::int32_t groupCode) {
 }  // namespace
 
 void TDM_7xx::SatelliteTableAfterInsert(Table& table) {
-    const std::int32_t number = numberNewRow(table);
+    numberNewRow(table);
     table.setText(SatField::Name, "New_Satellite");
     table.setFloat(SatField::USALS, 0.0);
     table.setInt(SatField::Position, 0);
     table.setInt(SatField::Lnb_Index, kNoLnb);
-    showStatus(observer_, StatusSlot::Sat, number);
 }
 
 void TDM_7xx::SatelliteTableBeforePost(Table& table) {
     SatNameByCode.set(table.asInt(SatField::Code), table.asText(SatField::Name));
 }
 
-void TDM_7xx::SatelliteTableAfterScroll(Table& table) {
-    showCurrentNumber(observer_, NumberBox::Satellite, table, SatField::N);
-}
-
 void TDM_7xx::LnbTableAfterInsert(Table& table) { numberNewRow(table); }
 
 void TDM_7xx::TrTableAfterInsert(Table& table) {
-    const std::int32_t number = numberNewRow(table);
+    numberNewRow(table);
     table.setInt(TpField::SatIdx, currentInt(SatelliteTable, SatField::Code));
     table.setInt(TpField::Freq, 0);
     table.setInt(TpField::Sr, 0);
     table.setInt(TpField::Polar, 0);
     table.setBool(TpField::Used, false);
-    showStatus(observer_, StatusSlot::Tp, number);
 }
 
 void TDM_7xx::TrTableBeforePost(Table& table) {
@@ -96,14 +78,9 @@ void TDM_7xx::TrTableCalcFields(CalcRow& row) {
     row.setText(TpField::SatName, SatNameByCode.at(row.asInt(TpField::SatIdx)));
 }
 
-void TDM_7xx::TrTableAfterScroll(Table& table) {
-    showCurrentNumber(observer_, NumberBox::Transponder, table, TpField::N);
-}
-
 void TDM_7xx::ServiceTableAfterInsert(Table& table) {
     // The row being inserted is not counted yet: the number of services the list showed.
-    const std::int32_t logicalNumber = table.recordCount();
-    table.setInt(SvcField::LogicalChNum, logicalNumber);
+    table.setInt(SvcField::LogicalChNum, table.recordCount());
     numberNewRow(table);
     table.setText(SvcField::Name, "New Channel");
     for (FieldIndex pid : {SvcField::SvcId, SvcField::PmtPid, SvcField::PcrPid, SvcField::VideoPid,
@@ -116,7 +93,6 @@ void TDM_7xx::ServiceTableAfterInsert(Table& table) {
     // The channel lies on its transponder's satellite, which need not be the current one when
     // the transponder list is not restricted to it.
     table.setInt(SvcField::SatIdx, currentInt(TrTable, TpField::SatIdx));
-    showStatus(observer_, StatusSlot::Ch, logicalNumber);
 }
 
 void TDM_7xx::ServiceTableBeforeDelete(Table& table) {
@@ -126,10 +102,6 @@ void TDM_7xx::ServiceTableBeforeDelete(Table& table) {
 void TDM_7xx::ServiceTableCalcFields(CalcRow& row) {
     row.setText(SvcField::SatName, SatNameByCode.at(row.asInt(SvcField::SatIdx)));
     row.setInt(SvcField::TpName, TpFreqByCode.at(row.asInt(SvcField::TpIdx)));
-}
-
-void TDM_7xx::ServiceTableAfterScroll(Table& table) {
-    showCurrentNumber(observer_, NumberBox::Channel, table, SvcField::N);
 }
 
 void TDM_7xx::GroupFavTableAfterInsert(Table& table) { numberNewRow(table); }

@@ -37,8 +37,8 @@ public:
     std::vector<editor::DriveRoot> driveRoots() const override { return {}; }
     editor::LocalDate today() const override { return {}; }
     void refreshSortMarks(editor::SortableGrid) override {}
-    void showStatus(channeldb::StatusSlot, const std::string&) override {}
-    void showNumber(channeldb::NumberBox, const std::string&) override {}
+    void showStatus(editor::StatusSlot, const std::string&) override {}
+    void showNumber(editor::NumberBox, const std::string&) override {}
 
     void showMessage(const channeldb::MarkedText& text) override {
         messages_.push_back(text.English());

@@ -7,16 +7,15 @@ MainFormLogic::MainFormLogic(Document& document, WindowPort& window)
       window_(window),
       documents_(document, window),
       sort_(document, window),
-      numbers_(document, window) {
+      numbers_(document, window),
+      shownNumbers_(document.db(), window) {
     document_.setView(&window);
-    document_.db().setObserver(&window);
     document_.setOnChange([this] { documents_.showHistory(); });
     documents_.showHistory();
 }
 
 MainFormLogic::~MainFormLogic() {
     document_.setOnChange({});
-    document_.db().setObserver(nullptr);
     document_.setView(nullptr);
 }
 

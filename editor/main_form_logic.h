@@ -21,6 +21,7 @@
 #include "editor/grid_sort.h"
 #include "editor/list_check.h"
 #include "editor/row_moves.h"
+#include "editor/shown_numbers.h"
 #include "editor/view_filters.h"
 #include "editor/window_port.h"
 
@@ -28,7 +29,7 @@ namespace zalvon::editor {
 
 class MainFormLogic {
 public:
-    // Makes `window` the document's view and the observer of the rules' numbers, and keeps
+    // Makes `window` the document's view and where the rows' numbers show, and keeps
     // its caption marker and Undo and Redo items in step, for the logic's lifetime.
     MainFormLogic(Document& document, WindowPort& window);
     ~MainFormLogic();
@@ -131,6 +132,7 @@ private:
     DocumentCommands documents_;
     GridSort sort_;
     NumberBoxes numbers_;
+    ShownNumbers shownNumbers_;
 };
 
 }  // namespace zalvon::editor

@@ -21,18 +21,18 @@ int ParseWholeNumber(const std::string& text) {
 }
 
 void NumberBoxes::moveChannelTo(const std::string& text) {
-    jump(document_.db().ServiceTable, channeldb::NumberBox::Channel, text);
+    jump(document_.db().ServiceTable, NumberBox::Channel, text);
 }
 
 void NumberBoxes::moveSatelliteTo(const std::string& text) {
-    jump(document_.db().SatelliteTable, channeldb::NumberBox::Satellite, text);
+    jump(document_.db().SatelliteTable, NumberBox::Satellite, text);
 }
 
 void NumberBoxes::moveTransponderTo(const std::string& text) {
-    jump(document_.db().TrTable, channeldb::NumberBox::Transponder, text);
+    jump(document_.db().TrTable, NumberBox::Transponder, text);
 }
 
-void NumberBoxes::jump(channeldb::Table& table, channeldb::NumberBox box, const std::string& text) {
+void NumberBoxes::jump(channeldb::Table& table, NumberBox box, const std::string& text) {
     if (text.empty()) return;
     window_.showNumber(box, text);
     const int position = ParseWholeNumber(text);

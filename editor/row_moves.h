@@ -24,7 +24,7 @@ public:
     void moveTransponderTo(const std::string& text);
 
 private:
-    void jump(channeldb::Table& table, channeldb::NumberBox box, const std::string& text);
+    void jump(channeldb::Table& table, NumberBox box, const std::string& text);
 
     Document& document_;
     WindowPort& window_;

@@ -4,8 +4,6 @@
 // it; the tests implement it with a fake. Every setter here changes what the window shows
 // without running the window's own change handlers (no tab-change rule, no "Фильтр" click
 // rule, no number-box jump).
-//
-// The window is also where the rules show their numbers (DatabaseObserver).
 
 #include <optional>
 #include <string>
@@ -16,6 +14,10 @@
 #include "editor/view_state.h"
 
 namespace zalvon::editor {
+
+// The status bar's value slots after "Sat:", "Tp:" and "Ch:", and the number boxes.
+enum class StatusSlot { Sat, Tp, Ch };
+enum class NumberBox { Satellite, Transponder, Channel /* both channel boxes */ };
 
 // The four grids whose titles sort their table.
 enum class SortableGrid { SatDBGrid, TpDBGrid, SVC_TVGridEh, SVC_Rd_Grid };
@@ -40,7 +42,7 @@ struct LocalDate {
     int day = 0;    // 1..31
 };
 
-class WindowPort : public ViewState, public channeldb::DatabaseObserver {
+class WindowPort : public ViewState {
 public:
     ~WindowPort() override = default;
 
@@ -77,8 +79,11 @@ public:
     // The sort marks of `grid` changed; the window redraws its titles from SortState.
     virtual void refreshSortMarks(SortableGrid grid) = 0;
 
-    // From ViewState: activePage, activeFavouritesTab, filterChecked. From DatabaseObserver:
-    // showStatus (status bar value slots) and showNumber (number boxes).
+    virtual void showStatus(StatusSlot slot, const std::string& text) = 0;
+    // A number set this way must not raise the box's own change (jump) handler.
+    virtual void showNumber(NumberBox box, const std::string& text) = 0;
+
+    // From ViewState: activePage, activeFavouritesTab, filterChecked.
 };
 
 }  // namespace zalvon::editor

@@ -32,7 +32,7 @@
 
 using namespace zalvon::app;
 using namespace zalvon::app::testing;
-using zalvon::channeldb::StatusSlot;
+using zalvon::editor::StatusSlot;
 
 namespace {
 

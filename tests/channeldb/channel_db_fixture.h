@@ -1,12 +1,11 @@
 #pragma once
 
-// A channel database with a recording observer, and short ways to add rows the way the
+// A channel database that records what its tables report, and short ways to add rows the way the
 // reader and the editing commands do: append (the insert rule runs), set fields, post.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,41 +16,34 @@ namespace zalvon::channeldb::testing {
 // Names one table of a database, for tables of cases.
 using TablePicker = Table& (*)(TDM_7xx&);
 
-class RecordingObserver : public DatabaseObserver {
+// What the tables report, each event with the table's name and the `N` of its pending or
+// current row ("" without one).
+class RecordingEvents : public TableEvents {
 public:
-    struct Shown {
-        bool isStatus;
-        int slot;  // StatusSlot or NumberBox
-        std::string text;
+    struct Heard {
+        bool inserted;
+        std::string table;
+        std::string number;
     };
 
-    void showStatus(StatusSlot slot, const std::string& text) override {
-        calls.push_back({true, static_cast<int>(slot), text});
+    void rowInserted(const Table& table) override {
+        calls.push_back({true, table.name(), number(table)});
     }
-    void showNumber(NumberBox box, const std::string& text) override {
-        calls.push_back({false, static_cast<int>(box), text});
-    }
-
-    std::optional<std::string> lastStatus(StatusSlot slot) const {
-        return last(true, static_cast<int>(slot));
-    }
-    std::optional<std::string> lastNumber(NumberBox box) const {
-        return last(false, static_cast<int>(box));
+    void currentRowMoved(const Table& table) override {
+        calls.push_back({false, table.name(), number(table)});
     }
 
-    std::vector<Shown> calls;
+    std::vector<Heard> calls;
 
 private:
-    std::optional<std::string> last(bool isStatus, int slot) const {
-        for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-            if (it->isStatus == isStatus && it->slot == slot) return it->text;
-        return std::nullopt;
+    static std::string number(const Table& table) {
+        return table.hasCurrentRow() ? table.asText(SatField::N) : std::string();
     }
 };
 
 class ChannelDbTest : public ::testing::Test {
 protected:
-    void SetUp() override { db.setObserver(&observer); }
+    void SetUp() override { db.setEvents(&events); }
 
     std::int32_t addSatellite(const std::string& name) {
         db.SatelliteTable.append();
@@ -111,7 +103,7 @@ protected:
     }
 
     TDM_7xx db;
-    RecordingObserver observer;
+    RecordingEvents events;
 };
 
 }  // namespace zalvon::channeldb::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "channeldb/channel_tables.h"
@@ -24,7 +25,6 @@ TEST_F(TableRulesTest, NewSatelliteGetsItsDefaultsAndShowsItsNumber) {
     EXPECT_FALSE(db.SatelliteTable.isNull(SatField::Position));
     EXPECT_EQ(db.SatelliteTable.asInt(SatField::Position), 0);
     EXPECT_EQ(db.SatelliteTable.asInt(SatField::Lnb_Index), 255);
-    EXPECT_EQ(observer.lastStatus(StatusSlot::Sat), "1");
 }
 
 TEST_F(TableRulesTest, NumberFollowsTheDrawnCodeAfterADelete) {
@@ -34,7 +34,6 @@ TEST_F(TableRulesTest, NumberFollowsTheDrawnCodeAfterADelete) {
     db.SatelliteTable.append();
     EXPECT_EQ(db.SatelliteTable.asInt(SatField::Code), 3);
     EXPECT_EQ(db.SatelliteTable.asInt(SatField::N), 4);
-    EXPECT_EQ(observer.lastStatus(StatusSlot::Sat), "4");
 }
 
 TEST_F(TableRulesTest, NewLnbAndGroupAreOnlyNumbered) {
@@ -51,7 +50,6 @@ TEST_F(TableRulesTest, NewLnbAndGroupAreOnlyNumbered) {
         }
         table->cancel();
     }
-    EXPECT_TRUE(observer.calls.empty());
 }
 
 TEST_F(TableRulesTest, NewTransponderLinksToTheCurrentSatellite) {
@@ -69,7 +67,6 @@ TEST_F(TableRulesTest, NewTransponderLinksToTheCurrentSatellite) {
     }
     EXPECT_FALSE(db.TrTable.isNull(TpField::Used));
     EXPECT_FALSE(db.TrTable.asBool(TpField::Used));
-    EXPECT_EQ(observer.lastStatus(StatusSlot::Tp), "1");
     EXPECT_EQ(db.TrTable.asText(TpField::SatName), "Hotbird");
 }
 
@@ -81,7 +78,6 @@ TEST_F(TableRulesTest, NewServiceCountsTheServicesTheListShows) {
 
     db.ServiceTable.append();
     EXPECT_EQ(db.ServiceTable.asInt(SvcField::LogicalChNum), 5);
-    EXPECT_EQ(observer.lastStatus(StatusSlot::Ch), "5");
     EXPECT_EQ(db.ServiceTable.asInt(SvcField::N), 9);
     db.ServiceTable.cancel();
 
@@ -395,48 +391,27 @@ TEST_F(TableRulesTest, DeletingAFavouriteOfAMissingServiceChangesNothing) {
     EXPECT_EQ(favIdxOf(service), 1);
 }
 
-struct ScrollCase {
-    const char* table;
-    TablePicker pick;
-    NumberBox box;
-};
+TEST_F(TableRulesTest, EachTableReportsItsNewRowsAfterItsRuleAndItsCurrentRowMoves) {
+    addTransponder(0, 11000);
+    addTransponder(0, 12000);
+    db.TrTable.first();
+    db.TrTable.next();
+    db.TrTable.setFilterText("Code=7");
+    db.GroupFavTable.append();
 
-void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.table; }
-
-class AfterScrollTest : public ChannelDbTest, public ::testing::WithParamInterface<ScrollCase> {};
-
-TEST_P(AfterScrollTest, TheNumberBoxFollowsTheCurrentRow) {
-    Table& table = GetParam().pick(db);
-    for (int i = 0; i < 3; ++i) {
-        table.append();
-        table.post();
-    }
-    table.first();
-    EXPECT_EQ(observer.lastNumber(GetParam().box), "1");
-    table.next();
-    EXPECT_EQ(observer.lastNumber(GetParam().box), "2");
-    table.last();
-    EXPECT_EQ(observer.lastNumber(GetParam().box), "3");
-    table.setFilterText("Code=7");
-    EXPECT_EQ(observer.lastNumber(GetParam().box), "") << "no current row shows nothing";
+    // A new row is heard with the number its rule gave, before any field is set, and then as
+    // the current row.
+    const std::vector<std::tuple<bool, std::string, std::string>> expected{
+        {true, "TrTable", "1"},  {false, "TrTable", "1"},      {true, "TrTable", "2"},
+        {false, "TrTable", "2"}, {false, "TrTable", "1"},      {false, "TrTable", "2"},
+        {false, "TrTable", ""},  {true, "GroupFavTable", "1"}, {false, "GroupFavTable", "1"}};
+    std::vector<std::tuple<bool, std::string, std::string>> heard;
+    for (const RecordingEvents::Heard& h : events.calls)
+        heard.emplace_back(h.inserted, h.table, h.number);
+    EXPECT_EQ(heard, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TableRules, AfterScrollTest,
-    ::testing::Values(ScrollCase{"Transponders", [](TDM_7xx& db) -> Table& { return db.TrTable; },
-                                 NumberBox::Transponder},
-                      ScrollCase{"Services", [](TDM_7xx& db) -> Table& { return db.ServiceTable; },
-                                 NumberBox::Channel}));
-
-TEST_F(TableRulesTest, SatelliteNumberBoxFollowsTheCurrentSatellite) {
-    for (int i = 0; i < 3; ++i) addSatellite("Sat");
-    db.SatelliteTable.first();
-    EXPECT_EQ(observer.lastNumber(NumberBox::Satellite), "1");
-    db.SatelliteTable.next();
-    EXPECT_EQ(observer.lastNumber(NumberBox::Satellite), "2");
-}
-
-TEST(TableRulesWithoutObserverTest, RulesRunWithNothingShown) {
+TEST(TableRulesWithoutListenerTest, RulesRunWithNoOneListening) {
     TDM_7xx db;
     db.GroupFavTable.append();
     db.GroupFavTable.post();

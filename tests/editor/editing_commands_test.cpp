@@ -22,7 +22,7 @@ TEST_F(EditingTest, AddSatelliteMakesADefaultSatelliteCurrent) {
     EXPECT_EQ(db.SatelliteTable.asText(channeldb::SatField::Name), "New_Satellite");
     EXPECT_EQ(db.SatelliteTable.asInt(channeldb::SatField::Lnb_Index), 255);
     EXPECT_EQ(db.SatelliteTable.state(), channeldb::Table::State::Browse);
-    EXPECT_EQ(window.status[channeldb::StatusSlot::Sat], "2");
+    EXPECT_EQ(window.status[editor::StatusSlot::Sat], "2");
 }
 
 TEST_F(EditingTest, AddTransponderLinksItToTheCurrentSatellite) {
@@ -60,7 +60,7 @@ TEST_P(NewChannel, TakesTheTypeOfItsTabAndStaysVisible) {
     EXPECT_EQ(db.ServiceTable.asText(channeldb::SvcField::Name), "New Channel");
     EXPECT_EQ(db.ServiceTable.asInt(channeldb::SvcField::TpIdx), tp);
     // The count of the list before the new row, as the insert rule shows it.
-    EXPECT_EQ(window.status[channeldb::StatusSlot::Ch], *c.filter ? "1" : "2");
+    EXPECT_EQ(window.status[editor::StatusSlot::Ch], *c.filter ? "1" : "2");
     EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name).back(), "New Channel");
 }
 

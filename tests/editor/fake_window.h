@@ -32,8 +32,8 @@ public:
     LocalDate date{2007, 12, 27};
     std::vector<std::string> messages;
     std::vector<std::string> actionMessages;  // the status bar's, in order
-    std::map<channeldb::StatusSlot, std::string> status;
-    std::map<channeldb::NumberBox, std::vector<std::string>> numbers;
+    std::map<editor::StatusSlot, std::string> status;
+    std::map<editor::NumberBox, std::vector<std::string>> numbers;
     std::vector<SortableGrid> sortMarkRefreshes;
 
     ServicePage activePage() const override { return page; }
@@ -65,10 +65,10 @@ public:
     std::vector<DriveRoot> driveRoots() const override { return drives; }
     LocalDate today() const override { return date; }
     void refreshSortMarks(SortableGrid grid) override { sortMarkRefreshes.push_back(grid); }
-    void showStatus(channeldb::StatusSlot slot, const std::string& text) override {
+    void showStatus(editor::StatusSlot slot, const std::string& text) override {
         status[slot] = text;
     }
-    void showNumber(channeldb::NumberBox box, const std::string& text) override {
+    void showNumber(editor::NumberBox box, const std::string& text) override {
         numbers[box].push_back(text);
     }
     void showMessage(const channeldb::MarkedText& text) override {

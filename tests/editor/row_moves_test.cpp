@@ -48,7 +48,7 @@ TEST_P(ChannelNumberBox, MovesTheCurrentServiceAndKeepsItCurrent) {
     const MoveCase& c = GetParam();
     logic.TBXSpinEditItem1Change(c.typed);
     // Both channel boxes show the typed text first.
-    const auto& shown = window.numbers[channeldb::NumberBox::Channel];
+    const auto& shown = window.numbers[editor::NumberBox::Channel];
     if (*c.typed != '\0') {
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), c.typed);
@@ -107,9 +107,9 @@ TEST_F(NumberBoxTest, SatelliteAndTransponderBoxesMoveTheirOwnTable) {
     EXPECT_EQ(column(db.TrTable, channeldb::TpField::Freq), (Texts{"2", "3", "1"}));
     EXPECT_EQ(db.SatelliteTable.asText(channeldb::SatField::Name), "s3");
     EXPECT_EQ(db.TrTable.asInt(channeldb::TpField::Freq), 1);
-    EXPECT_EQ(window.numbers[channeldb::NumberBox::Satellite].front(), "1");
-    EXPECT_EQ(window.numbers[channeldb::NumberBox::Transponder].front(), "3");
-    EXPECT_TRUE(window.numbers[channeldb::NumberBox::Channel].empty());
+    EXPECT_EQ(window.numbers[editor::NumberBox::Satellite].front(), "1");
+    EXPECT_EQ(window.numbers[editor::NumberBox::Transponder].front(), "3");
+    EXPECT_TRUE(window.numbers[editor::NumberBox::Channel].empty());
 }
 
 }  // namespace
