@@ -4,7 +4,6 @@
 
 #include <iostream>
 
-#include "channeldb/change_journal.h"
 #include "cli/commands.h"
 #include "cli/document_io.h"
 #include "demo/demo_content.h"
@@ -19,12 +18,9 @@ int RunDemo(Args args) {
     }
     const std::string& out = args.back();
     editor::Document document;
-    {
-        // Made-up content is no edit anyone would undo.
-        channeldb::JournalPause paused(document.journal());
-        demo::FillDemoContent(document.db(), document.rir(),
-                              large ? demo::kLargeDemoSize : demo::kDemoSize);
-    }
+    document.fill([large](channeldb::TDM_7xx& db, settingsfile::CRir& rir) {
+        demo::FillDemoContent(db, rir, large ? demo::kLargeDemoSize : demo::kDemoSize);
+    });
     // Nothing was loaded, so the file is as long as its content.
     if (!SaveAsOrReport(document, out)) return kExitFailed;
     std::cout << out << ": demo written\n";

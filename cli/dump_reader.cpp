@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "channeldb/change_journal.h"
 #include "cli/table_keys.h"
-#include "editor/view_brackets.h"
 
 namespace zalvon::cli {
 namespace {
@@ -163,13 +161,10 @@ std::string Reason(rapidjson::ParseErrorCode code) {
 // being kept. Every refusal throws. The base answers the typed number events, which never come.
 class DumpFiller : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, DumpFiller> {
 public:
-    DumpFiller(editor::Document& document, std::string_view json)
-        : document_(document), json_(json) {}
+    DumpFiller(channeldb::TDM_7xx& db, settingsfile::CRir& rir, std::string_view json)
+        : db_(db), rir_(rir), json_(json) {}
 
     void fill() {
-        // As a load does: no history, no views, every table empty before the rows come.
-        channeldb::JournalPause paused(document_.journal());
-        editor::ViewsDetached detached(document_.db());
         parse();
         for (const std::string_view key : RequiredKeys())
             if (!seen_.contains(key)) Refuse({key}, "missing");
@@ -262,7 +257,7 @@ private:
     }
 
     Table* tableNamed(std::string_view key) const {
-        const auto tables = document_.db().dataTables();
+        const auto tables = db_.dataTables();
         for (std::size_t t = 0; t < tables.size(); ++t)
             if (key == kTableKeys[t] && key != kFavouritesKey) return tables[t];
         return nullptr;
@@ -290,15 +285,14 @@ private:
     }
 
     void takeMember() {
-        settingsfile::CRir& rir = document_.rir();
         const Place place{member_};
         if (member_ == kSizeKey) {
-            rir.LoadedSize = static_cast<std::uint32_t>(
+            rir_.LoadedSize = static_cast<std::uint32_t>(
                 Integer(value_, place, 0, std::numeric_limits<std::uint32_t>::max()));
             return;
         }
-        const std::array<std::span<std::uint8_t>, 3> blocks{rir.FavGroupBlock, rir.stores.KeptBlock,
-                                                            rir.stores.KeptRecords};
+        const std::array<std::span<std::uint8_t>, 3> blocks{
+            rir_.FavGroupBlock, rir_.stores.KeptBlock, rir_.stores.KeptRecords};
         for (std::size_t b = 0; b < blocks.size(); ++b)
             if (member_ == kBlockKeys[b]) return FillBlock(blocks[b], value_, place);
         if (tableNamed(member_)) Refuse(place, "not a list");
@@ -342,7 +336,8 @@ private:
         return true;
     }
 
-    editor::Document& document_;
+    channeldb::TDM_7xx& db_;
+    settingsfile::CRir& rir_;
     std::string_view json_;
     std::set<std::string, std::less<>> seen_;
     int depth_ = kTop;
@@ -357,7 +352,9 @@ private:
 }  // namespace
 
 void FillFromDump(editor::Document& document, std::string_view json) {
-    DumpFiller(document, json).fill();
+    document.fill([json](channeldb::TDM_7xx& db, settingsfile::CRir& rir) {
+        DumpFiller(db, rir, json).fill();
+    });
 }
 
 }  // namespace zalvon::cli

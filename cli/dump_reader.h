@@ -13,8 +13,9 @@
 
 namespace zalvon::cli {
 
-// `document` must be fresh. Throws DumpRefusal: for text that is not JSON "not JSON at line L,
-// column C: why", else "place: why"; the document is then to be thrown away.
+// In place of whatever `document` held, as an open is. Throws DumpRefusal: for text that is not
+// JSON "not JSON at line L, column C: why", else "place: why"; the document is then to be thrown
+// away.
 void FillFromDump(editor::Document& document, std::string_view json);
 
 }  // namespace zalvon::cli

@@ -220,9 +220,10 @@ void Document::selectionStep(Name&& nameFor, Table& table, bool bulk, Command&& 
     });
 }
 
-settingsfile::LoadResult Document::open(const std::string& path) {
+template <typename Fill>
+auto Document::replaceContent(Fill&& fill) {
     Parts& p = *parts_;
-    // Whatever the load leaves is the state the history starts from, also after an error.
+    // Whatever the filling leaves is the state the history starts from, also after an error.
     AtScopeEnd announce([&] {
         p.journal.clear();
         p.savedState = p.journal.stateId();
@@ -231,19 +232,30 @@ settingsfile::LoadResult Document::open(const std::string& path) {
     AtScopeEnd searchAgain([&] { p.filters.search().apply(); });
     channeldb::JournalPause paused(p.journal);
     p.selection.collapseAll();
-    // Detached first: the grids redraw once the file is in.
+    // Detached first: the grids redraw once the content is in.
     ViewsDetached detached(p.db);
     p.db.ClearAllFilters();
     p.db.EmptyAllTables();
     p.rir.Reset();
-    // The tables no longer hold the previous file: a save under its name would empty it. The
-    // name comes back only with a file read whole, so a damaged file is never overwritten by
-    // what could be read of it.
+    // The tables no longer hold the previous file: a save under its name would empty it.
     p.rir.FileName.clear();
-    settingsfile::LoadResult loaded = p.rir.LoadFile(path);
-    if (loaded.lostListData()) p.rir.FileName.clear();
-    if (loaded.accepted()) p.lastAction = OpenedMessage(p.db.ServiceTable.rowCount(), path);
-    return loaded;
+    return fill();
+}
+
+settingsfile::LoadResult Document::open(const std::string& path) {
+    Parts& p = *parts_;
+    return replaceContent([&] {
+        // The name comes back only with a file read whole, so a damaged file is never
+        // overwritten by what could be read of it.
+        settingsfile::LoadResult loaded = p.rir.LoadFile(path);
+        if (loaded.lostListData()) p.rir.FileName.clear();
+        if (loaded.accepted()) p.lastAction = OpenedMessage(p.db.ServiceTable.rowCount(), path);
+        return loaded;
+    });
+}
+
+void Document::fill(const Filler& content) {
+    replaceContent([&] { content(parts_->db, parts_->rir); });
 }
 
 // The first save over a file keeps the file as it was, so that a bad save can be undone by

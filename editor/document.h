@@ -63,6 +63,9 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
+    // The tables and the settings-file object, for the views to show and the commands to name
+    // their rows by; every change goes through the commands below or fill, so that the journal
+    // sees it.
     channeldb::TDM_7xx& db();
     settingsfile::CRir& rir();
     channeldb::ChangeJournal& journal();
@@ -87,6 +90,14 @@ public:
     // chunk kinds aside): after a refusal, an error or a skipped chunk of the lists the
     // document has no file name, and what could be read stays.
     settingsfile::LoadResult open(const std::string& path);
+    // Content that is no edit anyone would undo (made-up rows, a dump read back) in place of the
+    // document's, as an open puts a file's: the tables are emptied and the settings-file object
+    // reset, then `content` fills them with the journal paused and every view detached; the
+    // history is cleared and the document has no file name. Errors propagate; what `content`
+    // filled stays.
+    using Filler = std::function<void(channeldb::TDM_7xx& db, settingsfile::CRir& rir)>;
+    void fill(const Filler& content);
+
     // Writes the tables to fileName(), to `path` (which then becomes the file name), or to a
     // copy elsewhere that leaves the name and the modified state alone (a removable drive).
     // The writers read every stored row and leave each view's filter, search and current row as
@@ -184,6 +195,9 @@ public:
 
 private:
     struct Parts;
+    // Empties the document, runs `fill` and starts the history afresh: what open and fill share.
+    template <typename Fill>
+    auto replaceContent(Fill&& fill);
     template <typename Command>
     void step(const channeldb::MarkedText& name, Command&& command);
     // A bulk delete: one step, after which each grid goes back to its current row if it lives.

@@ -4,7 +4,6 @@
 // lists the edit script and the order-like fuzzers work on. One document serves every run and
 // is filled afresh each time, as Open fills it, so each run is quick and starts alike.
 
-#include "channeldb/change_journal.h"
 #include "demo/demo_content.h"
 #include "editor/document.h"
 
@@ -12,14 +11,9 @@ namespace zalvon::fuzz {
 
 inline editor::Document& SmallDocument() {
     static editor::Document document;
-    {
-        channeldb::JournalPause paused(document.journal());
-        document.db().ClearAllFilters();
-        document.db().EmptyAllTables();
-        document.rir().Reset();
-        demo::FillDemoContent(document.db(), document.rir(), demo::DemoSize{1, 1, 2, 6, 3});
-    }
-    document.journal().clear();
+    document.fill([](channeldb::TDM_7xx& db, settingsfile::CRir& rir) {
+        demo::FillDemoContent(db, rir, demo::DemoSize{1, 1, 2, 6, 3});
+    });
     return document;
 }
 

@@ -48,7 +48,14 @@ public:
 struct Editor {
     explicit Editor(int services) {
         window.filter = false;
-        db.DetachAllViews();
+        document.fill(
+            [services](TDM_7xx& db, settingsfile::CRir& rir) { fillList(db, rir, services); });
+        db.SatelliteTable.first();
+        db.TrTable.first();
+        db.ServiceTable.first();
+    }
+
+    static void fillList(TDM_7xx& db, settingsfile::CRir& rir, int services) {
         for (int g = 0; g < 16; ++g) {
             db.GroupFavTable.append();
             db.GroupFavTable.setText(GroupField::Name, "Group " + std::to_string(g));
@@ -78,15 +85,10 @@ struct Editor {
             svc.post();
             settingsfile::AddFavourites(rir, mask);
         }
-        db.AttachAllViews();
-        db.SatelliteTable.first();
-        db.TrTable.first();
-        db.ServiceTable.first();
     }
 
     Document document;
     TDM_7xx& db = document.db();
-    settingsfile::CRir& rir = document.rir();
     SilentWindow window;
     MainFormLogic logic{document, window};
 };

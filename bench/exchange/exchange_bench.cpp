@@ -40,10 +40,9 @@ const std::string& LargeFile() {
         const std::string file = TempFile("zalvon-exchange-bench.rir");
         std::filesystem::remove(file);
         editor::Document document;
-        {
-            channeldb::JournalPause paused(document.journal());
-            demo::FillDemoContent(document.db(), document.rir(), demo::kLargeDemoSize);
-        }
+        document.fill([](channeldb::TDM_7xx& db, settingsfile::CRir& rir) {
+            demo::FillDemoContent(db, rir, demo::kLargeDemoSize);
+        });
         if (!document.saveAs(file)) std::abort();
         return file;
     }();

@@ -27,8 +27,9 @@ constexpr demo::DemoSize kImportSize{250, 67, 5000, 20000, 20000};
 constexpr int kListTransponders = 3000;
 
 void Fill(editor::Document& document, const demo::DemoSize& size) {
-    channeldb::JournalPause paused(document.journal());
-    demo::FillDemoContent(document.db(), document.rir(), size);
+    document.fill([&size](channeldb::TDM_7xx& db, settingsfile::CRir& rir) {
+        demo::FillDemoContent(db, rir, size);
+    });
 }
 
 // The first satellites' transponders as a satellites.xml gives them (every other one with a
