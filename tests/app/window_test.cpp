@@ -200,8 +200,8 @@ private slots:
         reference.write("\xEF\xBB\xBFName\r\ntv 1b\r\nTV 0A\r\n");
         reference.close();
         scene->dialogs.exchangeAnswers << names;
-        w.logic().TpDBGridTitleClick(zalvon::editor::SortableGrid::SVC_TVGridEh,
-                                     zalvon::channeldb::SvcField::Name);
+        w.logic().sortByTitle(zalvon::editor::SortableGrid::SVC_TVGridEh,
+                              zalvon::channeldb::SvcField::Name);
         w.toolbar().orderLikeItem->trigger();
         // The sort is gone, and its marks with it.
         QVERIFY(!w.logic().document().db().ServiceTable.isSorted());
@@ -313,7 +313,7 @@ private slots:
         QAbstractItemModel* services = w.tvTab()->grid()->model();
         QSignalSpy resets(services, &QAbstractItemModel::modelReset);
         QSignalSpy rows(services, &QAbstractItemModel::dataChanged);
-        w.logic().OpenSettingsFile(QFile::encodeName(scene->sample).toStdString());
+        w.logic().openFile(QFile::encodeName(scene->sample).toStdString());
         QCOMPARE(rows.count(), 0);
         QVERIFY2(resets.count() <= 3, qPrintable(QString::number(resets.count())));
         QCOMPARE(services->rowCount(), kSampleTv);
