@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/comparison_dialog.h"
 #include "app/core_texts.h"
@@ -22,6 +23,7 @@
 #include "exchange/csv_export.h"
 #include "exchange/html_export.h"
 #include "exchange/order_like.h"
+#include "exchange/reference_file.h"
 #include "text/cp1251.h"
 
 namespace zalvon::app {
@@ -62,21 +64,13 @@ void WriteFile(const QString& path, const std::string& bytes) {
         throw std::runtime_error(file.errorString().toStdString());
 }
 
+// The reference "Order like…" orders by; none when the file is no settings file, which is
+// refused as Open refuses it. A CSV that is no reference list is refused with what it lacks.
 std::optional<exchange::Reference> ReadReference(const QString& path) {
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        editor::Document reference;
-        if (!reference.open(path.toStdString()).accepted()) return std::nullopt;
-        return exchange::ReferenceFromListing(exchange::ListServices(reference.db()));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
-    std::string csv = file.readAll().toStdString();
-    if (csv.starts_with(exchange::kUtf8ByteOrderMark))
-        csv.erase(0, exchange::kUtf8ByteOrderMark.size());
-    channeldb::MarkedText why;
-    auto reference = exchange::ReferenceFromCsv(text::Utf8ToCp1251(csv), why);
-    if (!reference) throw editor::CommandRefused(why);
-    return reference;
+    exchange::ReferenceFile read = exchange::ReadReferenceFile(path.toStdString());
+    if (!read.reference && read.kind == exchange::ReferenceKind::Csv)
+        throw editor::CommandRefused(read.refusal);
+    return std::move(read.reference);
 }
 
 // The services the reference did not have, as "N Name" lines in their old order; a long list
