@@ -6,11 +6,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "app/comparison_dialog.h"
 #include "app/core_texts.h"
@@ -62,15 +60,6 @@ void WriteFile(const QString& path, const std::string& bytes) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()))
         throw std::runtime_error(file.errorString().toStdString());
-}
-
-// The reference "Order like…" orders by; none when the file is no settings file, which is
-// refused as Open refuses it. A CSV that is no reference list is refused with what it lacks.
-std::optional<exchange::Reference> ReadReference(const QString& path) {
-    exchange::ReferenceFile read = exchange::ReadReferenceFile(path.toStdString());
-    if (!read.reference && read.kind == exchange::ReferenceKind::Csv)
-        throw editor::CommandRefused(read.refusal);
-    return std::move(read.reference);
 }
 
 // The services the reference did not have, as "N Name" lines in their old order; a long list
@@ -139,13 +128,16 @@ void OrderLike(const WindowContext& context, QWidget* window) {
     const QString path = context.dialogs.exchangeFileName(window, Dialogs::ExchangeFile::Reference);
     if (path.isEmpty()) return;
     guarded([&] {
-        const std::optional<exchange::Reference> reference = ReadReference(path);
-        if (!reference) {
+        const exchange::ReferenceFile read = exchange::ReadReferenceFile(path.toStdString());
+        if (!read.reference) {
+            // A settings file is refused as Open refuses it; a CSV with the columns it lacks.
+            if (read.kind == exchange::ReferenceKind::Csv)
+                throw editor::CommandRefused(read.refusal);
             context.dialogs.message(window, Translated(editor::kRefusedFileMessage));
             return;
         }
         const exchange::ServiceListing services = exchange::ListServices(context.db);
-        const exchange::OrderPlan plan = exchange::PlanOrderLike(services, *reference, false);
+        const exchange::OrderPlan plan = exchange::PlanOrderLike(services, *read.reference, false);
         const QString unmatched = UnmatchedList(services, plan);
         context.logic.orderLike(plan);
         QString report =

@@ -18,7 +18,7 @@ namespace {
 
 // The reference to order by; none, with the reason on stderr, when the file cannot be read or
 // is refused.
-std::optional<exchange::Reference> ReadReference(const std::string& path) {
+std::optional<exchange::Reference> ReferenceOrReport(const std::string& path) {
     exchange::ReferenceFile read;
     if (!AttemptOrReport(path, [&] { read = exchange::ReadReferenceFile(path); }))
         return std::nullopt;
@@ -39,7 +39,7 @@ int RunReorder(Args args) {
         std::cerr << "usage: rirtool reorder IN --like REF -o OUT [--favourites]\n";
         return kExitUsage;
     }
-    const std::optional<exchange::Reference> reference = ReadReference(*read->value("--like"));
+    const std::optional<exchange::Reference> reference = ReferenceOrReport(*read->value("--like"));
     if (!reference) return kExitFailed;
     editor::Document document;
     if (!OpenOrReport(document, read->positional[0])) return kExitFailed;
