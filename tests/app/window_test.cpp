@@ -273,17 +273,23 @@ private slots:
         QVERIFY(!w.toolbar().UndoItem->isEnabled());
     }
 
-    void comparingWithAnUnreadableFileShowsTheErrorAndNoDialog() {
+    void comparingWithOrOrderingLikeAnUnreadableFileShowsTheErrorAndChangesNothing() {
         RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         const QString broken = scene->file(QStringLiteral("broken.rir"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a settings file");
         file.close();
-        scene->dialogs.exchangeAnswers << broken;
-        run.window().toolbar().compareItem->trigger();
+        for (QAction* item :
+             {run.window().toolbar().compareItem, run.window().toolbar().orderLikeItem}) {
+            scene->dialogs.messages.clear();
+            scene->dialogs.exchangeAnswers << broken;
+            item->trigger();
+            QCOMPARE(scene->dialogs.messages, QStringList{QStringLiteral(" Error")});
+        }
         QVERIFY(!run.window().findChild<ComparisonDialog*>());
-        QCOMPARE(scene->dialogs.messages.last(), QStringLiteral(" Error"));
+        QVERIFY(!run.window().toolbar().UndoItem->isEnabled());
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
     }
     void opensTheFileNamedOnTheCommandLine() {
         auto run = openSample();
