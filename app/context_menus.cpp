@@ -60,13 +60,12 @@ QMenu* favouriteGroupsSubmenu(QMenu* menu, const WindowContext& context) {
     QObject::connect(groups, &QMenu::aboutToShow, groups, [groups, &logic = context.logic] {
         groups->clear();
         guarded([&] {
-            for (const auto& item : logic.TBXSubmenuItem2Popup()) {
+            for (const auto& item : logic.favouriteGroupItems()) {
                 QAction* action = groups->addAction(fromCp1251(item.caption));
                 action->setEnabled(item.enabled);
-                QObject::connect(action, &QAction::triggered, groups,
-                                 [&logic, code = item.groupCode] {
-                                     guarded([&] { logic.GrFavItemClick(code); });
-                                 });
+                QObject::connect(
+                    action, &QAction::triggered, groups,
+                    [&logic, code = item.groupCode] { guarded([&] { logic.addToGroup(code); }); });
             }
         });
     });
@@ -83,33 +82,34 @@ ContextMenus installContextMenus(const WindowContext& context, DockPanels& panel
     GridView* satellites = panels.SatDBGrid;
     menus.SatPopupMenu = menuFor({satellites});
     addItems(menus.SatPopupMenu, context, {satellites},
-             {{QT_TRANSLATE_NOOP("Window", "Добавить спутник"), &Logic::TBXItem16Click},
-              {QT_TRANSLATE_NOOP("Window", "Добавить транспондер"), &Logic::TBXItem7Click},
+             {{QT_TRANSLATE_NOOP("Window", "Добавить спутник"), &Logic::addSatellite},
+              {QT_TRANSLATE_NOOP("Window", "Добавить транспондер"), &Logic::addTransponder},
               {},
-              {QT_TRANSLATE_NOOP("Window", "Удалить спутник"), &Logic::TBXItem17Click, true},
-              {QT_TRANSLATE_NOOP("Window", "Удалить каналы"), &Logic::TBXItem4Click}});
+              {QT_TRANSLATE_NOOP("Window", "Удалить спутник"), &Logic::deleteSatellite, true},
+              {QT_TRANSLATE_NOOP("Window", "Удалить каналы"), &Logic::deleteChannelsOfSatellite}});
 
     GridView* transponders = panels.TpDBGrid;
     menus.TpPopupMenu = menuFor({transponders});
-    addItems(menus.TpPopupMenu, context, {transponders},
-             {{QT_TRANSLATE_NOOP("Window", "Добавить транспондер"), &Logic::TBXItem7Click},
-              {QT_TRANSLATE_NOOP("Window", "Добавить канал"), &Logic::TBXItem12Click},
-              {},
-              {QT_TRANSLATE_NOOP("Window", "Удалить транспондер"), &Logic::TBXItem5Click, true},
-              {QT_TRANSLATE_NOOP("Window", "Удалить каналы"), &Logic::TBXItem19Click}});
+    addItems(
+        menus.TpPopupMenu, context, {transponders},
+        {{QT_TRANSLATE_NOOP("Window", "Добавить транспондер"), &Logic::addTransponder},
+         {QT_TRANSLATE_NOOP("Window", "Добавить канал"), &Logic::addChannel},
+         {},
+         {QT_TRANSLATE_NOOP("Window", "Удалить транспондер"), &Logic::deleteTransponder, true},
+         {QT_TRANSLATE_NOOP("Window", "Удалить каналы"), &Logic::deleteChannelsOfTransponder}});
 
     menus.SVCPopupMenu = menuFor({tvServices, radioServices});
     menus.TBXSubmenuItem2 = favouriteGroupsSubmenu(menus.SVCPopupMenu, context);
     addItems(menus.SVCPopupMenu, context, {tvServices, radioServices},
              {{},
-              {QT_TRANSLATE_NOOP("Window", "Добавить канал"), &Logic::TBXItem12Click},
-              {QT_TRANSLATE_NOOP("Window", "Удалить канал"), &Logic::TBXItem2Click, true}});
+              {QT_TRANSLATE_NOOP("Window", "Добавить канал"), &Logic::addChannel},
+              {QT_TRANSLATE_NOOP("Window", "Удалить канал"), &Logic::deleteChannel, true}});
 
     GridView* tvFavourites = favourites.DBGridEh9;
     GridView* radioFavourites = favourites.DBGridEh7;
     menus.FavPopupMenu = menuFor({tvFavourites, radioFavourites});
     addItems(menus.FavPopupMenu, context, {tvFavourites, radioFavourites},
-             {{QT_TRANSLATE_NOOP("Window", "Удалить фаворит"), &Logic::TBXItem6Click, true}});
+             {{QT_TRANSLATE_NOOP("Window", "Удалить фаворит"), &Logic::deleteFavourite, true}});
     return menus;
 }
 

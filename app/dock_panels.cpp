@@ -91,7 +91,7 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
     auto* bar = panelToolbar(satellite);
     satelliteBar_ = bar;
     TBXSpinEditItem3 = addNumberBox(bar, QT_TRANSLATE_NOOP("Window", " Номер "), INT_MIN, INT_MAX,
-                                    0, context, &MainFormLogic::TBXSpinEditItem3Change);
+                                    0, context, &MainFormLogic::moveSatelliteTo);
     addLabel(bar, QT_TRANSLATE_NOOP("Window", " LNB "));
     lnbSelector = new LookupSelector(context.document, db.SatelliteTable_DataSource,
                                      SatField::Lnb_Index, db.LnbTable_DataSource, db.LnbTable,
@@ -109,12 +109,12 @@ QWidget* DockPanels::satellitePage(const WindowContext& context) {
         item->setText(QCoreApplication::translate("Window", "Clear LNB"));
     });
     QObject::connect(TBXItem18, &QAction::triggered, bar,
-                     context.forward(&MainFormLogic::TBXItem18Click));
+                     context.forward(&MainFormLogic::clearLnb));
 
     SatDBGrid =
         filteringGrid(context, editor::SortableGrid::SatDBGrid,
                       makeSatelliteModel(context.document, satellite), QStringLiteral("SatDBGrid"),
-                      &MainFormLogic::SatDBGridMouseDown, &MainFormLogic::SatDBGridKeyDown);
+                      &MainFormLogic::applySatelliteFilter, &MainFormLogic::applySatelliteFilter);
     showMovedRows(TBXSpinEditItem3, SatDBGrid);
     return stackedPage({bar, SatDBGrid});
 }
@@ -139,12 +139,12 @@ QWidget* DockPanels::lnbPage(const WindowContext& context) {
 QWidget* DockPanels::transponderPage(const WindowContext& context) {
     auto* bar = panelToolbar(transponder);
     TBXSpinEditItem4 = addNumberBox(bar, QT_TRANSLATE_NOOP("Window", " Номер"), INT_MIN, INT_MAX, 0,
-                                    context, &MainFormLogic::TBXSpinEditItem4Change);
+                                    context, &MainFormLogic::moveTransponderTo);
 
     TpDBGrid = filteringGrid(context, editor::SortableGrid::TpDBGrid,
                              makeTransponderModel(context.document, transponder),
-                             QStringLiteral("TpDBGrid"), &MainFormLogic::TpDBGridMouseDown,
-                             &MainFormLogic::TpDBGridKeyDown);
+                             QStringLiteral("TpDBGrid"), &MainFormLogic::applyTransponderFilter,
+                             &MainFormLogic::applyTransponderFilter);
     TpDBGrid->setAppendAllowed(true);
     showMovedRows(TBXSpinEditItem4, TpDBGrid);
     return stackedPage({bar, TpDBGrid});

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -22,6 +21,7 @@
 #include "exchange/csv_export.h"
 #include "exchange/html_export.h"
 #include "exchange/order_like.h"
+#include "exchange/reference_file.h"
 #include "text/cp1251.h"
 
 namespace zalvon::app {
@@ -60,23 +60,6 @@ void WriteFile(const QString& path, const std::string& bytes) {
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()))
         throw std::runtime_error(file.errorString().toStdString());
-}
-
-std::optional<exchange::Reference> ReadReference(const QString& path) {
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        editor::Document reference;
-        if (!reference.open(path.toStdString()).accepted()) return std::nullopt;
-        return exchange::ReferenceFromListing(exchange::ListServices(reference.db()));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(file.errorString().toStdString());
-    std::string csv = file.readAll().toStdString();
-    if (csv.starts_with(exchange::kUtf8ByteOrderMark))
-        csv.erase(0, exchange::kUtf8ByteOrderMark.size());
-    channeldb::MarkedText why;
-    auto reference = exchange::ReferenceFromCsv(text::Utf8ToCp1251(csv), why);
-    if (!reference) throw editor::CommandRefused(why);
-    return reference;
 }
 
 // The services the reference did not have, as "N Name" lines in their old order; a long list
@@ -145,13 +128,16 @@ void OrderLike(const WindowContext& context, QWidget* window) {
     const QString path = context.dialogs.exchangeFileName(window, Dialogs::ExchangeFile::Reference);
     if (path.isEmpty()) return;
     guarded([&] {
-        const std::optional<exchange::Reference> reference = ReadReference(path);
-        if (!reference) {
+        const exchange::ReferenceFile read = exchange::ReadReferenceFile(path.toStdString());
+        if (!read.reference) {
+            // A settings file is refused as Open refuses it; a CSV with the columns it lacks.
+            if (read.kind == exchange::ReferenceKind::Csv)
+                throw editor::CommandRefused(read.refusal);
             context.dialogs.message(window, Translated(editor::kRefusedFileMessage));
             return;
         }
         const exchange::ServiceListing services = exchange::ListServices(context.db);
-        const exchange::OrderPlan plan = exchange::PlanOrderLike(services, *reference, false);
+        const exchange::OrderPlan plan = exchange::PlanOrderLike(services, *read.reference, false);
         const QString unmatched = UnmatchedList(services, plan);
         context.logic.orderLike(plan);
         QString report =

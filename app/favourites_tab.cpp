@@ -24,9 +24,9 @@ FavouritesTab::FavouritesTab(const WindowContext& context, QWidget* parent)
     DBGridEh6->setObjectName(QStringLiteral("DBGridEh6"));
     DBGridEh6->setTableModel(makeGroupModel(context.document, this));
     connect(DBGridEh6, &GridView::rowPressed, this,
-            context.forward(&MainFormLogic::DBGridEh6MouseDown));
+            context.forward(&MainFormLogic::applyFavouritesFilter));
     connect(DBGridEh6, &GridView::keyReleased, this,
-            context.forward(&MainFormLogic::DBGridEh6KeyUp));
+            context.forward(&MainFormLogic::applyFavouritesFilter));
 
     TableModel* favourites = makeFavouritesModel(context.document, this);
     for (GridView* grid : {DBGridEh9, DBGridEh7}) {
@@ -47,7 +47,7 @@ FavouritesTab::FavouritesTab(const WindowContext& context, QWidget* parent)
         DownItem->setText(tr("Down"));
     });
     connect(glPageControl2, &QTabWidget::currentChanged, this,
-            context.forward(&MainFormLogic::glPageControl2Change));
+            context.forward(&MainFormLogic::applyFavouritesFilter));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(DBGridEh6);
@@ -64,8 +64,8 @@ QWidget* FavouritesTab::innerPage(const WindowContext& context, GridView* grid, 
     if (!captioned) bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     up = bar->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
     down = bar->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
-    connect(up, &QAction::triggered, this, context.forward(&MainFormLogic::UPItemClick));
-    connect(down, &QAction::triggered, this, context.forward(&MainFormLogic::DownItemClick));
+    connect(up, &QAction::triggered, this, context.forward(&MainFormLogic::moveFavouriteUp));
+    connect(down, &QAction::triggered, this, context.forward(&MainFormLogic::moveFavouriteDown));
     return stackedPage({bar, grid});
 }
 

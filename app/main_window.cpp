@@ -45,10 +45,9 @@ TfrmMain::TfrmMain(WindowOptions options, Dialogs& dialogs)
       panels_(*this),
       PageControl1_(new QTabWidget(this)),
       status_(*statusBar()),
-      recent_(menuBar_.recentFiles,
-              [this](const QString& path) {
-                  guarded([&] { logic_->RecentFileClick(path.toStdString()); });
-              }),
+      recent_(
+          menuBar_.recentFiles,
+          [this](const QString& path) { guarded([&] { logic_->openPath(path.toStdString()); }); }),
       gridStatus_(new GridStatus(
           status_, [this] { return pageGrid(); }, this)),
       shortcuts_(new DocumentShortcuts(
@@ -98,7 +97,7 @@ void TfrmMain::bindDocument(editor::Document& document) {
     PageControl1_->addTab(favouritesTab_, QString());
     keepTranslated(PageControl1_, [this] { setTexts(); });
     connect(PageControl1_, &QTabWidget::currentChanged, this,
-            context.forward(&MainFormLogic::PageControl1Change));
+            context.forward(&MainFormLogic::applyTabFilter));
 
     menus_ =
         installContextMenus(context, panels_, tvTab_->grid(), radioTab_->grid(), *favouritesTab_);
@@ -141,21 +140,17 @@ void TfrmMain::fitFirstStart() {
 void TfrmMain::connectToolbar() {
     editor::Document& document = logic_->document();
     const WindowContext context{document, document.db(), *logic_, dialogs_};
-    connect(toolbar_.TBXItem1, &QAction::triggered, this,
-            context.forward(&MainFormLogic::TBXItem1Click));
-    connect(toolbar_.SaveItem, &QAction::triggered, this,
-            context.forward(&MainFormLogic::SaveItemClick));
+    connect(toolbar_.TBXItem1, &QAction::triggered, this, context.forward(&MainFormLogic::open));
+    connect(toolbar_.SaveItem, &QAction::triggered, this, context.forward(&MainFormLogic::save));
     connect(toolbar_.SaveAsItem, &QAction::triggered, this,
-            context.forward(&MainFormLogic::SaveAsItemClick));
-    connect(toolbar_.UndoItem, &QAction::triggered, this,
-            context.forward(&MainFormLogic::UndoItemClick));
-    connect(toolbar_.RedoItem, &QAction::triggered, this,
-            context.forward(&MainFormLogic::RedoItemClick));
+            context.forward(&MainFormLogic::saveAs));
+    connect(toolbar_.UndoItem, &QAction::triggered, this, context.forward(&MainFormLogic::undo));
+    connect(toolbar_.RedoItem, &QAction::triggered, this, context.forward(&MainFormLogic::redo));
     connect(toolbar_.FilterItem, &QAction::triggered, this,
-            context.forward(&MainFormLogic::FilterItemClick));
+            context.forward(&MainFormLogic::applyFilterCheck));
     connect(toolbar_.TBXSubmenuItem3, &QMenu::aboutToShow, this, &TfrmMain::rebuildDriveMenu);
-    connect(toolbar_.TBXItem3, &QAction::triggered, this, &TfrmMain::TBXItem3Click);
-    connect(toolbar_.TBXItem9, &QAction::triggered, this, &TfrmMain::TBXItem9Click);
+    connect(toolbar_.TBXItem3, &QAction::triggered, this, &TfrmMain::arrangeDefaultLayout);
+    connect(toolbar_.TBXItem9, &QAction::triggered, this, &TfrmMain::showAbout);
     for (const auto& item :
          {std::pair{toolbar_.exportCsvItem, false}, std::pair{toolbar_.exportHtmlItem, true}})
         connect(item.first, &QAction::triggered, this, [this, context, html = item.second] {
@@ -222,8 +217,8 @@ GridView* TfrmMain::currentGrid() const { return gridStatus_->current(); }
 void TfrmMain::deleteSelectedRows() {
     if (!PageControl1_->isEnabled()) return;
     guarded([&] {
-        if (activePage() == editor::ServicePage::Favourites) return logic_->TBXItem6Click();
-        logic_->TBXItem2Click();
+        if (activePage() == editor::ServicePage::Favourites) return logic_->deleteFavourite();
+        logic_->deleteChannel();
     });
 }
 
@@ -241,19 +236,19 @@ void TfrmMain::rebuildDriveMenu() {
     QMenu* menu = toolbar_.TBXSubmenuItem3;
     menu->clear();
     guarded([&] {
-        for (const std::string& root : logic_->TBXSubmenuItem3Popup()) {
+        for (const std::string& root : logic_->driveCaptions()) {
             QAction* item = menu->addAction(QString::fromStdString(root));
             connect(item, &QAction::triggered, this,
-                    [this, root] { guarded([&] { logic_->SaveInFleshItemClick(root); }); });
+                    [this, root] { guarded([&] { logic_->saveToDrive(root); }); });
         }
     });
     // An empty menu would not open at all, and the click would seem lost.
     if (menu->isEmpty()) menu->addAction(NoRemovableDriveText())->setEnabled(false);
 }
 
-void TfrmMain::TBXItem3Click() { panels_.arrangeDefault(false); }
+void TfrmMain::arrangeDefaultLayout() { panels_.arrangeDefault(false); }
 
-void TfrmMain::TBXItem9Click() {
+void TfrmMain::showAbout() {
     dialogs_.message(this, tr("%1, version %2")
                                .arg(QString::fromLatin1(editor::kWindowCaption),
                                     QStringLiteral(ZALVON_VERSION)));
@@ -278,7 +273,7 @@ void TfrmMain::FormShow() {
     // Only one argument naming an existing file is opened; anything else is ignored.
     if (options_.arguments.size() == 1 && QFileInfo(options_.arguments.first()).isFile()) {
         const std::string path = options_.arguments.first().toStdString();
-        guarded([&] { logic_->OpenSettingsFile(path); });
+        guarded([&] { logic_->openFile(path); });
     }
 }
 
@@ -305,7 +300,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     // Unsaved changes are saved or discarded first; a cancel or a failed save keeps the
     // window open.
     bool mayClose = false;
-    guarded([&] { mayClose = !logic_ || logic_->FormCloseQuery(); });
+    guarded([&] { mayClose = !logic_ || logic_->mayDiscardChanges(); });
     if (!mayClose) {
         event->ignore();
         return;

@@ -55,8 +55,8 @@ public:
     // Binds the views to the document's channel database, which exists from here on.
     void bindDocument(editor::Document& document);
 
-    void TBXItem3Click();  // "По умолчанию"
-    void TBXItem9Click();  // "?"
+    void arrangeDefaultLayout();  // "По умолчанию"
+    void showAbout();             // "?"
 
     MainToolbar& toolbar() { return toolbar_; }
     MainMenuBar& mainMenus() { return menuBar_; }

@@ -65,7 +65,7 @@ GridView* sortableGrid(const WindowContext& context, editor::SortableGrid grid, 
     view->setRowSelectionKept(true);
     QObject::connect(view, &GridView::titleClicked, view,
                      [&logic = context.logic, grid, model](int column) {
-                         guarded([&] { logic.TpDBGridTitleClick(grid, model->fieldAt(column)); });
+                         guarded([&] { logic.sortByTitle(grid, model->fieldAt(column)); });
                      });
     return view;
 }

@@ -23,9 +23,8 @@ ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, edito
     : QWidget(parent) {
     TDM_7xx& db = context.db;
     auto* numbers = panelToolbar(this);
-    number_ =
-        addNumberBox(numbers, QT_TRANSLATE_NOOP("Window", " Номер канала"), 1, kLastChannelNumber,
-                     1, context, &editor::MainFormLogic::TBXSpinEditItem1Change);
+    number_ = addNumberBox(numbers, QT_TRANSLATE_NOOP("Window", " Номер канала"), 1,
+                           kLastChannelNumber, 1, context, &editor::MainFormLogic::moveChannelTo);
     // A long list has more places than the arrows reach; typing reaches every one of them.
     number_->allowTypingUpTo([&db] { return db.ServiceTable.rowCount(); });
     addNameSelector(numbers, QT_TRANSLATE_NOOP("Window", "Sound Mode "), context.document,

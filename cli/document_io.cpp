@@ -6,10 +6,17 @@
 #include <system_error>
 
 namespace zalvon::cli {
-namespace {
 
-// Runs one piece of work; turns what ends it into a line on stderr.
-bool Attempt(const std::string& file, const std::function<void()>& work) {
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void ReportFailure(const std::string& file, const std::string& why) {
+    std::cerr << "rirtool: " << file << ": " << why << '\n';
+}
+
+bool AttemptOrReport(const std::string& file, const std::function<void()>& work) {
     try {
         work();
         return true;
@@ -25,21 +32,10 @@ bool Attempt(const std::string& file, const std::function<void()>& work) {
     return false;
 }
 
-}  // namespace
-
-std::string FileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void ReportFailure(const std::string& file, const std::string& why) {
-    std::cerr << "rirtool: " << file << ": " << why << '\n';
-}
-
 bool OpenOrReport(editor::Document& document, const std::string& path,
                   settingsfile::LoadResult* result) {
     settingsfile::LoadResult loaded;
-    const bool read = Attempt(path, [&] { loaded = document.open(path); });
+    const bool read = AttemptOrReport(path, [&] { loaded = document.open(path); });
     if (result) *result = loaded;
     if (!read) return false;
     if (!loaded.accepted()) {
@@ -51,7 +47,7 @@ bool OpenOrReport(editor::Document& document, const std::string& path,
 
 bool SaveAsOrReport(editor::Document& document, const std::string& path) {
     bool written = false;
-    if (!Attempt(path, [&] { written = document.saveAs(path); })) return false;
+    if (!AttemptOrReport(path, [&] { written = document.saveAs(path); })) return false;
     if (!written) ReportFailure(path, "not enough memory to build the file");
     return written;
 }

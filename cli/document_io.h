@@ -3,6 +3,7 @@
 // Opening and saving the editor's Document from the command line: whatever ends the work
 // becomes one line on stderr naming the file.
 
+#include <functional>
 #include <string>
 
 #include "editor/document.h"
@@ -21,5 +22,8 @@ std::string FileNameOf(const std::string& path);
 
 // "rirtool: FILE: why" on stderr.
 void ReportFailure(const std::string& file, const std::string& why);
+// Runs one piece of work on `file`; false when an error ends it, the error on stderr as
+// ReportFailure words it.
+bool AttemptOrReport(const std::string& file, const std::function<void()>& work);
 
 }  // namespace zalvon::cli

@@ -2,44 +2,33 @@
 // REF, another settings file or a CSV export (a name ending in .csv), and saves the result as
 // OUT. With --favourites the matched services also take REF's favourite groups, by name.
 
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/document_io.h"
-#include "cli/text_files.h"
-#include "exchange/csv_export.h"
 #include "exchange/order_like.h"
-#include "text/cp1251.h"
+#include "exchange/reference_file.h"
 
 namespace zalvon::cli {
 namespace {
 
-bool IsCsvName(const std::string& path) {
-    std::string ending = path.size() >= 4 ? path.substr(path.size() - 4) : path;
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ending == ".csv";
-}
-
-std::optional<exchange::Reference> ReadReference(const std::string& path) {
-    if (!IsCsvName(path)) {
-        editor::Document reference;
-        if (!OpenOrReport(reference, path)) return std::nullopt;
-        return exchange::ReferenceFromListing(exchange::ListServices(reference.db()));
+// The reference to order by; none, with the reason on stderr, when the file cannot be read or
+// is refused.
+std::optional<exchange::Reference> ReferenceOrReport(const std::string& path) {
+    exchange::ReferenceFile read;
+    if (!AttemptOrReport(path, [&] { read = exchange::ReadReferenceFile(path); }))
+        return std::nullopt;
+    if (!read.reference) {
+        const std::string why = read.refusal.English();
+        // A settings file is refused in the words every command that opens one uses.
+        ReportFailure(path,
+                      read.kind == exchange::ReferenceKind::SettingsFile ? "refused: " + why : why);
     }
-    std::optional<std::string> csv = ReadTextFile(path);
-    if (!csv) return std::nullopt;
-    if (csv->starts_with(exchange::kUtf8ByteOrderMark))
-        csv->erase(0, exchange::kUtf8ByteOrderMark.size());
-    channeldb::MarkedText why;
-    auto reference = exchange::ReferenceFromCsv(text::Utf8ToCp1251(*csv), why);
-    if (!reference) ReportFailure(path, why.English());
-    return reference;
+    return std::move(read.reference);
 }
 
 }  // namespace
@@ -50,7 +39,7 @@ int RunReorder(Args args) {
         std::cerr << "usage: rirtool reorder IN --like REF -o OUT [--favourites]\n";
         return kExitUsage;
     }
-    const std::optional<exchange::Reference> reference = ReadReference(*read->value("--like"));
+    const std::optional<exchange::Reference> reference = ReferenceOrReport(*read->value("--like"));
     if (!reference) return kExitFailed;
     editor::Document document;
     if (!OpenOrReport(document, read->positional[0])) return kExitFailed;

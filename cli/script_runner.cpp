@@ -41,12 +41,12 @@ void ScriptRunner::execute(const TabCommand& command) {
     window_.setActivePage(command.page);
     if (command.page == ServicePage::Favourites)
         window_.setActiveFavouritesTab(command.favouritesTab);
-    logic_.PageControl1Change();
+    logic_.applyTabFilter();
 }
 
 void ScriptRunner::execute(const FilterCommand& command) {
     window_.setFilterChecked(command.on);
-    logic_.FilterItemClick();
+    logic_.applyFilterCheck();
 }
 
 void ScriptRunner::execute(const SelectCommand& command) {
@@ -61,13 +61,13 @@ void ScriptRunner::execute(const SelectCommand& command) {
     table.locate(editor::kCodeField, command.codes.front());
     switch (command.table) {
         case ScriptTable::Satellites:
-            logic_.SatDBGridMouseDown();
+            logic_.applySatelliteFilter();
             break;
         case ScriptTable::Transponders:
-            logic_.TpDBGridMouseDown();
+            logic_.applyTransponderFilter();
             break;
         case ScriptTable::FavGroups:
-            logic_.DBGridEh6MouseDown();
+            logic_.applyFavouritesFilter();
             break;
         case ScriptTable::Lnbs:
         case ScriptTable::Services:
@@ -81,33 +81,33 @@ void ScriptRunner::execute(const SelectCommand& command) {
 void ScriptRunner::execute(const MenuCommand& command) {
     switch (command.item) {
         case MenuItem::AddSatellite:
-            return logic_.TBXItem16Click();
+            return logic_.addSatellite();
         case MenuItem::DeleteSatellite:
-            return logic_.TBXItem17Click();
+            return logic_.deleteSatellite();
         case MenuItem::AddTransponder:
-            return logic_.TBXItem7Click();
+            return logic_.addTransponder();
         case MenuItem::DeleteTransponder:
-            return logic_.TBXItem5Click();
+            return logic_.deleteTransponder();
         case MenuItem::ClearLnb:
-            return logic_.TBXItem18Click();
+            return logic_.clearLnb();
         case MenuItem::AddChannel:
-            return logic_.TBXItem12Click();
+            return logic_.addChannel();
         case MenuItem::DeleteChannelsOfSatellite:
-            return logic_.TBXItem4Click();
+            return logic_.deleteChannelsOfSatellite();
         case MenuItem::DeleteChannelsOfTransponder:
-            return logic_.TBXItem19Click();
+            return logic_.deleteChannelsOfTransponder();
         case MenuItem::DeleteChannel:
             requireServiceTab("delete-channel");
-            return logic_.TBXItem2Click();
+            return logic_.deleteChannel();
         case MenuItem::DeleteFavourite:
             requireFavouritesTab("delete-favourite");
-            return logic_.TBXItem6Click();
+            return logic_.deleteFavourite();
         case MenuItem::FavouriteUp:
             requireFavouritesTab("favourite-up");
-            return logic_.UPItemClick();
+            return logic_.moveFavouriteUp();
         case MenuItem::FavouriteDown:
             requireFavouritesTab("favourite-down");
-            return logic_.DownItemClick();
+            return logic_.moveFavouriteDown();
     }
 }
 
@@ -115,25 +115,25 @@ void ScriptRunner::execute(const AddToGroupCommand& command) {
     requireServiceTab("add-to-group");
     // The submenu is built as it opens; a group the service is in is a disabled item,
     // whose click does nothing.
-    const auto items = logic_.TBXSubmenuItem2Popup();
+    const auto items = logic_.favouriteGroupItems();
     const auto item =
         std::ranges::find(items, command.group, &editor::FavouriteGroupItem::groupCode);
     if (item == items.end()) {
         throw ScriptRefusal(AboutTable(ScriptTable::FavGroups,
                                        "no row with Code " + std::to_string(command.group)));
     }
-    if (item->enabled) logic_.GrFavItemClick(command.group);
+    if (item->enabled) logic_.addToGroup(command.group);
 }
 
 void ScriptRunner::execute(const MoveToCommand& command) {
     const std::string text = std::to_string(command.position);
     if (!command.panel) {
         requireServiceTab("move-to: the channel number box");
-        logic_.TBXSpinEditItem1Change(text);
+        logic_.moveChannelTo(text);
     } else if (*command.panel == ScriptTable::Satellites) {
-        logic_.TBXSpinEditItem3Change(text);
+        logic_.moveSatelliteTo(text);
     } else {
-        logic_.TBXSpinEditItem4Change(text);
+        logic_.moveTransponderTo(text);
     }
 }
 
@@ -164,7 +164,7 @@ void ScriptRunner::execute(const SortCommand& command) {
                                                        : SortableGrid::SVC_Rd_Grid;
     }
     const editor::GridSort& sort = logic_.sortState();
-    const auto click = [&](FieldIndex column) { logic_.TpDBGridTitleClick(grid, column); };
+    const auto click = [&](FieldIndex column) { logic_.sortByTitle(grid, column); };
 
     // Title clicks take each mark from up to down to none.
     const bool gridHadMarks = !sort.markedColumns(grid).empty();
@@ -185,12 +185,12 @@ void ScriptRunner::execute(const SortCommand& command) {
 void ScriptRunner::execute(const UndoCommand&) {
     // The window's Undo item is disabled then.
     if (!document_.canUndo()) throw ScriptRefusal("nothing to undo");
-    logic_.UndoItemClick();
+    logic_.undo();
 }
 
 void ScriptRunner::execute(const RedoCommand&) {
     if (!document_.canRedo()) throw ScriptRefusal("nothing to redo");
-    logic_.RedoItemClick();
+    logic_.redo();
 }
 
 Table& ScriptRunner::shownTable(ScriptTable table) {

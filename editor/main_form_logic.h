@@ -1,11 +1,12 @@
 #pragma once
 
-// The one place that maps the main window's events onto the editor: the window holds a
-// MainFormLogic and forwards its events to the handlers below, named after the control and
-// the event; each is a one-line forwarder to a command named for what it does. Errors raised
-// by a handler (file system, zlib, the table facility, a number box text that is not a whole
-// number) propagate to the window, which shows e.what() in its standard error display; every
-// view is re-attached and notifying again by then.
+// The one place that maps the main window's events onto the editor. The logic offers each
+// command under the name of what it does; the menus, the command-line scripts and the tests
+// call those. The members named after a control and its event (the window's own names) are
+// one-line forwarders, kept together at the end as the map of the window's events. Errors
+// raised by a command (file system, zlib, the table facility, a number box text that is not a
+// whole number) propagate to the window, which shows e.what() in its standard error display;
+// every view is re-attached and notifying again by then.
 
 #include <cstdint>
 #include <string>
@@ -39,30 +40,31 @@ public:
     Document& document() { return document_; }
 
     // Document commands.
-    void OpenSettingsFile(const std::string& path) { documents_.OpenSettingsFile(path); }
-    void TBXItem1Click() { documents_.open(); }
-    void RecentFileClick(const std::string& path) { documents_.openPath(path); }
-    void SaveItemClick() { documents_.save(); }
-    void SaveAsItemClick() { documents_.saveAs(); }
-    std::vector<std::string> TBXSubmenuItem3Popup() { return documents_.driveCaptions(); }
-    void SaveInFleshItemClick(const std::string& caption) { documents_.saveToDrive(caption); }
+    // Opens `path` without asking about unsaved changes (the file named on the command line).
+    void openFile(const std::string& path) { documents_.OpenSettingsFile(path); }
+    // Asks about unsaved changes, then for the file to open.
+    void open() { documents_.open(); }
+    // Asks about unsaved changes, then opens `path` (a recent file).
+    void openPath(const std::string& path) { documents_.openPath(path); }
+    void save() { documents_.save(); }
+    void saveAs() { documents_.saveAs(); }
+    // The captions of "Записать на флешку"'s drive items, in order.
+    std::vector<std::string> driveCaptions() { return documents_.driveCaptions(); }
+    void saveToDrive(const std::string& caption) { documents_.saveToDrive(caption); }
     // Closing the window or the tray's "Закрыть": false keeps the window open.
-    bool FormCloseQuery() { return documents_.mayDiscardChanges(); }
-    void UndoItemClick() { historyStep(&Document::undo); }
-    void RedoItemClick() { historyStep(&Document::redo); }
+    bool mayDiscardChanges() { return documents_.mayDiscardChanges(); }
+    void undo() { historyStep(&Document::undo); }
+    void redo() { historyStep(&Document::redo); }
 
-    // Views and navigation.
-    void PageControl1Change() { filters().applyTabFilter(); }
-    void FilterItemClick() { filters().applyFilterCheck(); }
-    void SatDBGridMouseDown() { filters().ApplySatelliteFilter(); }
-    void SatDBGridKeyDown() { filters().ApplySatelliteFilter(); }
-    void TpDBGridMouseDown() { filters().ApplyTransponderFilter(); }
-    void TpDBGridKeyDown() { filters().ApplyTransponderFilter(); }
-    void DBGridEh6MouseDown() { filters().ApplyFavouritesFilter(); }
-    void DBGridEh6KeyUp() { filters().ApplyFavouritesFilter(); }
-    void glPageControl2Change() { filters().ApplyFavouritesFilter(); }
+    // Views and navigation: the filters follow the active page, "Фильтр" and the current rows.
+    void applyTabFilter() { filters().applyTabFilter(); }
+    void applyFilterCheck() { filters().applyFilterCheck(); }
+    void applySatelliteFilter() { filters().ApplySatelliteFilter(); }
+    void applyTransponderFilter() { filters().ApplyTransponderFilter(); }
+    void applyFavouritesFilter() { filters().ApplyFavouritesFilter(); }
 
-    void TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column) {
+    // A click on the title of `column` (its field index in the grid's table).
+    void sortByTitle(SortableGrid grid, channeldb::FieldIndex column) {
         sort_.clickTitle(grid, column);
     }
     const GridSort& sortState() const { return sort_; }
@@ -92,32 +94,73 @@ public:
     std::vector<Finding> checkList() const { return CheckList(document_.db()); }
     void goToFinding(const Finding& finding) { GoToFinding(document_, window_, finding); }
 
-    void TBXSpinEditItem1Change(const std::string& text) { numbers_.moveChannelTo(text); }
-    void TBXSpinEditItem3Change(const std::string& text) { numbers_.moveSatelliteTo(text); }
-    void TBXSpinEditItem4Change(const std::string& text) { numbers_.moveTransponderTo(text); }
+    // The number boxes: `text` is what the user typed.
+    void moveChannelTo(const std::string& text) { numbers_.moveChannelTo(text); }
+    void moveSatelliteTo(const std::string& text) { numbers_.moveSatelliteTo(text); }
+    void moveTransponderTo(const std::string& text) { numbers_.moveTransponderTo(text); }
 
     // Bold rows: see bold_rows.h (IsBoldServiceRow, IsBoldSatelliteRow, IsBoldLnbRow,
     // IsBoldTransponderRow), pure functions of the row being drawn.
 
     // Editing commands.
-    void TBXItem16Click() { document_.addSatellite(); }
-    void TBXItem7Click() { document_.addTransponder(); }
-    void TBXItem12Click() { document_.addChannel(); }
-    void TBXItem18Click() { document_.clearLnb(); }
-    void TBXItem2Click() { document_.deleteChannel(); }
-    void TBXItem5Click() { document_.deleteTransponder(); }
-    void TBXItem17Click() { document_.deleteSatellite(); }
-    void TBXItem4Click() { document_.deleteChannelsOfSatellite(); }
-    void TBXItem19Click() { document_.deleteChannelsOfTransponder(); }
+    void addSatellite() { document_.addSatellite(); }
+    void addTransponder() { document_.addTransponder(); }
+    void addChannel() { document_.addChannel(); }
+    void clearLnb() { document_.clearLnb(); }
+    void deleteChannel() { document_.deleteChannel(); }
+    void deleteTransponder() { document_.deleteTransponder(); }
+    void deleteSatellite() { document_.deleteSatellite(); }
+    void deleteChannelsOfSatellite() { document_.deleteChannelsOfSatellite(); }
+    void deleteChannelsOfTransponder() { document_.deleteChannelsOfTransponder(); }
 
     // Favourites.
-    std::vector<FavouriteGroupItem> TBXSubmenuItem2Popup() {
+    std::vector<FavouriteGroupItem> favouriteGroupItems() {
         return document_.favouriteGroupItems();
     }
-    void GrFavItemClick(std::int32_t groupCode) { document_.addToGroup(groupCode); }
-    void TBXItem6Click() { document_.deleteFavourite(); }
-    void UPItemClick() { document_.moveFavouriteUp(); }
-    void DownItemClick() { document_.moveFavouriteDown(); }
+    void addToGroup(std::int32_t groupCode) { document_.addToGroup(groupCode); }
+    void deleteFavourite() { document_.deleteFavourite(); }
+    void moveFavouriteUp() { document_.moveFavouriteUp(); }
+    void moveFavouriteDown() { document_.moveFavouriteDown(); }
+
+    // The window's events, by control and event, and the command each one runs.
+    void TBXItem1Click() { open(); }
+    void RecentFileClick(const std::string& path) { openPath(path); }
+    void SaveItemClick() { save(); }
+    void SaveAsItemClick() { saveAs(); }
+    std::vector<std::string> TBXSubmenuItem3Popup() { return driveCaptions(); }
+    void SaveInFleshItemClick(const std::string& caption) { saveToDrive(caption); }
+    bool FormCloseQuery() { return mayDiscardChanges(); }
+    void UndoItemClick() { undo(); }
+    void RedoItemClick() { redo(); }
+    void PageControl1Change() { applyTabFilter(); }
+    void FilterItemClick() { applyFilterCheck(); }
+    void SatDBGridMouseDown() { applySatelliteFilter(); }
+    void SatDBGridKeyDown() { applySatelliteFilter(); }
+    void TpDBGridMouseDown() { applyTransponderFilter(); }
+    void TpDBGridKeyDown() { applyTransponderFilter(); }
+    void DBGridEh6MouseDown() { applyFavouritesFilter(); }
+    void DBGridEh6KeyUp() { applyFavouritesFilter(); }
+    void glPageControl2Change() { applyFavouritesFilter(); }
+    void TpDBGridTitleClick(SortableGrid grid, channeldb::FieldIndex column) {
+        sortByTitle(grid, column);
+    }
+    void TBXSpinEditItem1Change(const std::string& text) { moveChannelTo(text); }
+    void TBXSpinEditItem3Change(const std::string& text) { moveSatelliteTo(text); }
+    void TBXSpinEditItem4Change(const std::string& text) { moveTransponderTo(text); }
+    void TBXItem16Click() { addSatellite(); }
+    void TBXItem7Click() { addTransponder(); }
+    void TBXItem12Click() { addChannel(); }
+    void TBXItem18Click() { clearLnb(); }
+    void TBXItem2Click() { deleteChannel(); }
+    void TBXItem5Click() { deleteTransponder(); }
+    void TBXItem17Click() { deleteSatellite(); }
+    void TBXItem4Click() { deleteChannelsOfSatellite(); }
+    void TBXItem19Click() { deleteChannelsOfTransponder(); }
+    std::vector<FavouriteGroupItem> TBXSubmenuItem2Popup() { return favouriteGroupItems(); }
+    void GrFavItemClick(std::int32_t groupCode) { addToGroup(groupCode); }
+    void TBXItem6Click() { deleteFavourite(); }
+    void UPItemClick() { moveFavouriteUp(); }
+    void DownItemClick() { moveFavouriteDown(); }
 
 private:
     ViewFilters& filters() { return document_.filters(); }

@@ -109,27 +109,27 @@ void clickEachRowInTurn(benchmark::State& state) {
 }
 
 void BM_ApplySatelliteFilter(benchmark::State& state) {
-    clickEachRowInTurn<&TDM_7xx::SatelliteTable, &MainFormLogic::SatDBGridMouseDown>(state);
+    clickEachRowInTurn<&TDM_7xx::SatelliteTable, &MainFormLogic::applySatelliteFilter>(state);
 }
 
 void BM_ApplyTransponderFilter(benchmark::State& state) {
-    clickEachRowInTurn<&TDM_7xx::TrTable, &MainFormLogic::TpDBGridMouseDown>(state);
+    clickEachRowInTurn<&TDM_7xx::TrTable, &MainFormLogic::applyTransponderFilter>(state);
 }
 
-void BM_PageControl1Change(benchmark::State& state) {
+void BM_ApplyTabFilter(benchmark::State& state) {
     Editor editor(services(state));
     for (auto _ : state) {
         editor.window.page =
             editor.window.page == ServicePage::TV ? ServicePage::Radio : ServicePage::TV;
-        editor.logic.PageControl1Change();
+        editor.logic.applyTabFilter();
     }
 }
 
 // One click on the service grid's Name title: the sort up, down, and back to row order.
-void BM_ServiceTitleClick(benchmark::State& state) {
+void BM_SortServicesByTitle(benchmark::State& state) {
     Editor editor(services(state));
     for (auto _ : state) {
-        editor.logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, SvcField::Name);
+        editor.logic.sortByTitle(SortableGrid::SVC_TVGridEh, SvcField::Name);
     }
 }
 
@@ -139,7 +139,7 @@ void BM_ChannelNumberBoxMove(benchmark::State& state) {
     const std::string last = std::to_string(services(state));
     bool toFirst = true;
     for (auto _ : state) {
-        editor.logic.TBXSpinEditItem1Change(toFirst ? "1" : last);
+        editor.logic.moveChannelTo(toFirst ? "1" : last);
         toFirst = !toFirst;
     }
 }
@@ -160,17 +160,17 @@ void deleteFromFreshDatabase(benchmark::State& state) {
 }
 
 void BM_DeleteSatellite(benchmark::State& state) {
-    deleteFromFreshDatabase<&MainFormLogic::TBXItem17Click>(state);
+    deleteFromFreshDatabase<&MainFormLogic::deleteSatellite>(state);
 }
 
 void BM_DeleteChannelsOfSatellite(benchmark::State& state) {
-    deleteFromFreshDatabase<&MainFormLogic::TBXItem4Click>(state);
+    deleteFromFreshDatabase<&MainFormLogic::deleteChannelsOfSatellite>(state);
 }
 
 BENCHMARK(BM_ApplySatelliteFilter)->Arg(5000)->Arg(20000);
 BENCHMARK(BM_ApplyTransponderFilter)->Arg(5000)->Arg(20000);
-BENCHMARK(BM_PageControl1Change)->Arg(5000)->Arg(20000);
-BENCHMARK(BM_ServiceTitleClick)->Arg(5000)->Arg(20000);
+BENCHMARK(BM_ApplyTabFilter)->Arg(5000)->Arg(20000);
+BENCHMARK(BM_SortServicesByTitle)->Arg(5000)->Arg(20000);
 BENCHMARK(BM_ChannelNumberBoxMove)->Arg(5000)->Arg(20000);
 BENCHMARK(BM_DeleteSatellite)->Arg(5000)->Arg(20000)->Iterations(20);
 BENCHMARK(BM_DeleteChannelsOfSatellite)->Arg(5000)->Arg(20000)->Iterations(20);

@@ -144,7 +144,7 @@ private slots:
         size.memberships = services;
         writeDemoFile(path, size);
         TfrmMain& w = run->window();
-        w.logic().OpenSettingsFile(QFile::encodeName(path).toStdString());
+        w.logic().openFile(QFile::encodeName(path).toStdString());
         w.pageControl()->setCurrentIndex(1);
         w.pageControl()->setCurrentIndex(0);
         GridView* tv = w.tvTab()->grid();
@@ -164,7 +164,7 @@ private slots:
         const double move = bestOf(
             10, nothing,
             [&] {
-                w.logic().TBXSpinEditItem1Change(round++ % 2 ? "1" : std::to_string(services / 2));
+                w.logic().moveChannelTo(round++ % 2 ? "1" : std::to_string(services / 2));
                 repaint({tv});
             },
             nothing);
@@ -173,7 +173,7 @@ private slots:
         const double remove = bestOf(
             3, [&] { selectShown(0, quarter); },
             [&] {
-                w.logic().TBXItem2Click();
+                w.logic().deleteChannel();
                 repaint({tv});
             },
             [&] { document.undo(); });
@@ -207,7 +207,7 @@ private slots:
             QVERIFY(document.saveAs(QFile::encodeName(newer).toStdString()));
         }
         TfrmMain& w = run->window();
-        w.logic().OpenSettingsFile(QFile::encodeName(large).toStdString());
+        w.logic().openFile(QFile::encodeName(large).toStdString());
         QBENCHMARK {
             dialogs.exchangeAnswers << newer;
             w.toolbar().compareItem->trigger();
@@ -225,7 +225,7 @@ private slots:
         size.memberships = 15000;
         writeDemoFile(path, size);
         TfrmMain& w = run->window();
-        w.logic().OpenSettingsFile(QFile::encodeName(path).toStdString());
+        w.logic().openFile(QFile::encodeName(path).toStdString());
         QCoreApplication::processEvents();
         QCOMPARE(w.tvTab()->grid()->model()->rowCount(), 15000);
         dialogs.pdfPath = folders->path(QStringLiteral("list.pdf"));
@@ -244,7 +244,7 @@ private slots:
     // "Файл" menu filled as it opens, a Ctrl+Down of one row, the status panels' update.
     void menuCommandsMovesAndStatusPanels() {
         TfrmMain& w = run->window();
-        w.logic().OpenSettingsFile(QFile::encodeName(large).toStdString());
+        w.logic().openFile(QFile::encodeName(large).toStdString());
         w.pageControl()->setCurrentIndex(0);
         GridView* tv = w.tvTab()->grid();
         tv->setFocus();
@@ -290,7 +290,7 @@ private slots:
     // repainted in the other language. The slowest of ten switches is printed.
     void switchLanguage() {
         TfrmMain& w = run->window();
-        w.logic().OpenSettingsFile(QFile::encodeName(large).toStdString());
+        w.logic().openFile(QFile::encodeName(large).toStdString());
         QCoreApplication::processEvents();
         double slowest = 0;
         for (int i = 0; i < 10; ++i) {
@@ -317,7 +317,7 @@ private slots:
         TfrmMain& w = run->window();
         const std::string path = QFile::encodeName(large).toStdString();
         QBENCHMARK {
-            w.logic().OpenSettingsFile(path);
+            w.logic().openFile(path);
             repaint({w.tvTab()->grid(), w.panels().SatDBGrid, w.panels().TpDBGrid});
         }
         // The TV tab lists the TV services alone.
@@ -380,9 +380,9 @@ private slots:
         TfrmMain& w = run->window();
         GridView* tv = w.tvTab()->grid();
         QBENCHMARK {
-            w.logic().TBXItem12Click();
+            w.logic().addChannel();
             repaint({tv});
-            w.logic().TBXItem2Click();
+            w.logic().deleteChannel();
             repaint({tv});
         }
         QCOMPARE(tv->model()->rowCount(), 20000);
@@ -394,7 +394,7 @@ private slots:
         GridView* tv = w.tvTab()->grid();
         int added = 0;
         QBENCHMARK {
-            w.logic().TBXItem12Click();
+            w.logic().addChannel();
             repaint({tv});
             ++added;
         }
@@ -409,7 +409,7 @@ private slots:
         GridView* tv = w.tvTab()->grid();
         int deleted = 0;
         QBENCHMARK {
-            w.logic().TBXItem2Click();
+            w.logic().deleteChannel();
             repaint({tv});
             ++deleted;
         }
@@ -420,7 +420,7 @@ private slots:
 
 private:
     void undo(int steps) {
-        while (steps-- > 0) run->window().logic().UndoItemClick();
+        while (steps-- > 0) run->window().logic().undo();
         QCoreApplication::processEvents();
     }
 };

@@ -102,7 +102,7 @@ private slots:
         QVERIFY(button);
         QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
         emit drives->aboutToShow();
-        const std::vector<std::string> roots = w.logic().TBXSubmenuItem3Popup();
+        const std::vector<std::string> roots = w.logic().driveCaptions();
         if (!roots.empty()) QSKIP("this machine has a removable drive");
         QCOMPARE(drives->actions().size(), 1);
         QCOMPARE(drives->actions()[0]->text(), NoRemovableDriveText());

@@ -154,13 +154,13 @@ private slots:
         GridView* tv = tvGrid();
         clickRow(tv, 1);
         clickRow(tv, 4, Qt::ShiftModifier);
-        run->window().logic().TBXItem2Click();
+        run->window().logic().deleteChannel();
         QCOMPARE(undoText(), QStringLiteral("Undo Delete 4 channels"));
         QCOMPARE(run->window().status().actionMessage(), QStringLiteral("Deleted 4 channels"));
         run->window().toolbar().UndoItem->trigger();
         QCOMPARE(run->window().status().actionMessage(), QStringLiteral("Undo: Delete 4 channels"));
         clickRow(tv, 1);
-        run->window().logic().TBXItem2Click();
+        run->window().logic().deleteChannel();
         QCOMPARE(undoText(), QStringLiteral("Undo Delete channel"));
     }
 

@@ -238,7 +238,7 @@ private slots:
         TfrmMain& w = run.window();
         MainMenuBar& menus = w.mainMenus();
         // A step, so that Undo has a name and the status bar a message.
-        w.logic().TBXItem16Click();
+        w.logic().addSatellite();
         // The other language first: the texts must change at run time, not only at the start.
         (language == Language::Russian ? menus.english : menus.russian)->trigger();
         (language == Language::Russian ? menus.russian : menus.english)->trigger();
@@ -319,7 +319,7 @@ private slots:
         zalvon::channeldb::Table& satellites = run.db().SatelliteTable;
         satellites.first();
         const std::int32_t code = satellites.asInt(SatField::Code);
-        w.logic().TBXItem17Click();
+        w.logic().deleteSatellite();
         {
             zalvon::channeldb::JournalPause pause(run.db().journal());
             satellites.first();

@@ -128,8 +128,7 @@ private slots:
         }
         {
             RunningWindow run(scene->folders, scene->dialogs);
-            for (const QString& file : files)
-                run.window().logic().OpenSettingsFile(file.toStdString());
+            for (const QString& file : files) run.window().logic().openFile(file.toStdString());
             QCOMPARE(run.window().recentFiles().paths().size(), 8);
             QCOMPARE(run.window().recentFiles().paths().first(), files.last());
             run.close();

@@ -200,8 +200,8 @@ private slots:
         reference.write("\xEF\xBB\xBFName\r\ntv 1b\r\nTV 0A\r\n");
         reference.close();
         scene->dialogs.exchangeAnswers << names;
-        w.logic().TpDBGridTitleClick(zalvon::editor::SortableGrid::SVC_TVGridEh,
-                                     zalvon::channeldb::SvcField::Name);
+        w.logic().sortByTitle(zalvon::editor::SortableGrid::SVC_TVGridEh,
+                              zalvon::channeldb::SvcField::Name);
         w.toolbar().orderLikeItem->trigger();
         // The sort is gone, and its marks with it.
         QVERIFY(!w.logic().document().db().ServiceTable.isSorted());
@@ -273,17 +273,23 @@ private slots:
         QVERIFY(!w.toolbar().UndoItem->isEnabled());
     }
 
-    void comparingWithAnUnreadableFileShowsTheErrorAndNoDialog() {
+    void comparingWithOrOrderingLikeAnUnreadableFileShowsTheErrorAndChangesNothing() {
         RunningWindow run(scene->folders, scene->dialogs, {scene->sample});
         const QString broken = scene->file(QStringLiteral("broken.rir"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a settings file");
         file.close();
-        scene->dialogs.exchangeAnswers << broken;
-        run.window().toolbar().compareItem->trigger();
+        for (QAction* item :
+             {run.window().toolbar().compareItem, run.window().toolbar().orderLikeItem}) {
+            scene->dialogs.messages.clear();
+            scene->dialogs.exchangeAnswers << broken;
+            item->trigger();
+            QCOMPARE(scene->dialogs.messages, QStringList{QStringLiteral(" Error")});
+        }
         QVERIFY(!run.window().findChild<ComparisonDialog*>());
-        QCOMPARE(scene->dialogs.messages.last(), QStringLiteral(" Error"));
+        QVERIFY(!run.window().toolbar().UndoItem->isEnabled());
+        QVERIFY2(scene->errors.isEmpty(), qPrintable(scene->errors.join(u'\n')));
     }
     void opensTheFileNamedOnTheCommandLine() {
         auto run = openSample();
@@ -313,7 +319,7 @@ private slots:
         QAbstractItemModel* services = w.tvTab()->grid()->model();
         QSignalSpy resets(services, &QAbstractItemModel::modelReset);
         QSignalSpy rows(services, &QAbstractItemModel::dataChanged);
-        w.logic().OpenSettingsFile(QFile::encodeName(scene->sample).toStdString());
+        w.logic().openFile(QFile::encodeName(scene->sample).toStdString());
         QCOMPARE(rows.count(), 0);
         QVERIFY2(resets.count() <= 3, qPrintable(QString::number(resets.count())));
         QCOMPARE(services->rowCount(), kSampleTv);

@@ -56,8 +56,8 @@ TEST_F(BoldRowsTest, LeavingTheLastGroupMakesTheServiceNormal) {
     const auto tp = addTransponder(sat, 11000);
     addService(sat, tp, 1, "S", 0x0001);
     window.page = ServicePage::Favourites;
-    logic.PageControl1Change();
-    logic.TBXItem6Click();
+    logic.applyTabFilter();
+    logic.deleteFavourite();
     db.ServiceTable.setFilterText("");
     EXPECT_FALSE(IsBoldServiceRow(db.ServiceTable, 0));
 }

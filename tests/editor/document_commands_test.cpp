@@ -37,7 +37,7 @@ protected:
 
     void saveTo(const std::string& path) {
         rir.FileName = path;
-        logic.SaveItemClick();
+        logic.save();
     }
 
     // What a user may have left behind before a command: another page, "Фильтр" checked,
@@ -88,7 +88,7 @@ TEST_F(DocumentTest, OpenShowsTheFileOnTheTvPageUnfilteredWithEveryCommandEnable
     addSatellite("Leftover");
     disturbTheWindow();
 
-    logic.OpenSettingsFile(pathOf("a.rir"));
+    logic.openFile(pathOf("a.rir"));
     expectCleanView();
     EXPECT_EQ(window.caption, captionFor(pathOf("a.rir")));
     EXPECT_TRUE(window.allDocumentControlsEnabled());
@@ -102,12 +102,12 @@ TEST_F(DocumentTest, OpenCommandAsksForTheFileAndDoesNothingOnCancel) {
     fillContent();
     saveTo(pathOf("a.rir"));
     window.openAnswer.reset();
-    logic.TBXItem1Click();
+    logic.open();
     EXPECT_EQ(window.caption, kWindowCaption);
     EXPECT_FALSE(window.allDocumentControlsEnabled());
 
     window.openAnswer = pathOf("a.rir");
-    logic.TBXItem1Click();
+    logic.open();
     EXPECT_EQ(window.caption, captionFor(pathOf("a.rir")));
 }
 
@@ -117,8 +117,8 @@ TEST_F(DocumentTest, RefusedFileLeavesEmptyTablesNoFileNameAndEnabledCommands) {
 
     fillContent();
     saveTo(pathOf("good.rir"));
-    logic.OpenSettingsFile(pathOf("good.rir"));
-    logic.OpenSettingsFile(refused);
+    logic.openFile(pathOf("good.rir"));
+    logic.openFile(refused);
     // The message names the file and why; the first line is the one the editor always showed.
     EXPECT_EQ(window.messages,
               (Texts{" Error\n" + refused +
@@ -135,24 +135,22 @@ TEST_F(DocumentTest, RefusedFileLeavesEmptyTablesNoFileNameAndEnabledCommands) {
 TEST_F(DocumentTest, SaveAfterAFailedOpenAsksForANameAndKeepsThePreviousFile) {
     fillContent();
     saveTo(pathOf("good.rir"));
-    logic.OpenSettingsFile(pathOf("good.rir"));
+    logic.openFile(pathOf("good.rir"));
     const auto goodSize = fs::file_size(pathOf("good.rir"));
     const std::string refused = pathOf("refused.rir");
     std::ofstream(refused, std::ios::binary) << "short";
 
     for (const auto& failedOpen : std::vector<std::function<void()>>{
-             [&] { logic.OpenSettingsFile(refused); },
-             [&] {
-                 EXPECT_THROW(logic.OpenSettingsFile(pathOf("missing.rir")), std::system_error);
-             }}) {
-        logic.OpenSettingsFile(pathOf("good.rir"));
+             [&] { logic.openFile(refused); },
+             [&] { EXPECT_THROW(logic.openFile(pathOf("missing.rir")), std::system_error); }}) {
+        logic.openFile(pathOf("good.rir"));
         failedOpen();
         EXPECT_EQ(window.caption, kWindowCaption);
         window.saveAnswer.reset();
-        logic.SaveItemClick();
+        logic.save();
         EXPECT_EQ(fs::file_size(pathOf("good.rir")), goodSize);
         window.saveAnswer = pathOf("elsewhere.rir");
-        logic.SaveItemClick();
+        logic.save();
         EXPECT_TRUE(fs::exists(pathOf("elsewhere.rir")));
         EXPECT_EQ(rir.FileName, pathOf("elsewhere.rir"));
         fs::remove(pathOf("elsewhere.rir"));
@@ -163,7 +161,7 @@ TEST_F(DocumentTest, OpenOfAMissingFileReportsTheSystemErrorWithViewsAttached) {
     fillContent();
     saveTo(pathOf("good.rir"));
     disturbTheWindow();
-    EXPECT_THROW(logic.OpenSettingsFile(pathOf("missing.rir")), std::system_error);
+    EXPECT_THROW(logic.openFile(pathOf("missing.rir")), std::system_error);
     expectCleanView();
     EXPECT_EQ(rir.FileName, "");
     EXPECT_EQ(window.caption, kWindowCaption);
@@ -173,7 +171,7 @@ TEST_F(DocumentTest, OpenOfAMissingFileReportsTheSystemErrorWithViewsAttached) {
 TEST_F(DocumentTest, DamagedChunkIsReportedAndTheDamagedFileIsNeverSavedOver) {
     fillContent();
     saveTo(pathOf("good.rir"));
-    logic.OpenSettingsFile(pathOf("good.rir"));
+    logic.openFile(pathOf("good.rir"));
     const std::string damaged = pathOf("damaged.rir");
     fs::copy_file(pathOf("good.rir"), damaged);
     {
@@ -191,7 +189,7 @@ TEST_F(DocumentTest, DamagedChunkIsReportedAndTheDamagedFileIsNeverSavedOver) {
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
     const std::string damagedContent = contentOf(damaged);
-    logic.OpenSettingsFile(damaged);
+    logic.openFile(damaged);
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_NE(window.messages[0].find(damaged), std::string::npos) << window.messages[0];
     EXPECT_NE(window.messages[0].find("0xFD030100 TV services (damaged compressed data)"),
@@ -204,26 +202,26 @@ TEST_F(DocumentTest, DamagedChunkIsReportedAndTheDamagedFileIsNeverSavedOver) {
     expectCleanView();
 
     window.saveAnswer.reset();
-    logic.SaveItemClick();
+    logic.save();
     EXPECT_EQ(fs::file_size(damaged), damagedBytes);
     EXPECT_EQ(rir.FileName, "");
 
     // Save As onto the damaged file asks first, and No leaves it alone.
     window.saveAnswer = pathOf("./damaged.rir");
-    logic.SaveAsItemClick();
+    logic.saveAs();
     ASSERT_EQ(window.questions.size(), 1u);
     EXPECT_NE(window.questions[0].find("lost for good"), std::string::npos) << window.questions[0];
     EXPECT_EQ(contentOf(damaged), damagedContent);
     EXPECT_EQ(rir.FileName, "");
     // Another file is written without a question.
     window.saveAnswer = pathOf("other.rir");
-    logic.SaveAsItemClick();
+    logic.saveAs();
     EXPECT_EQ(window.questions.size(), 1u);
     EXPECT_TRUE(fs::exists(pathOf("other.rir")));
     // Yes replaces the damaged file.
     window.yesAnswer = true;
     window.saveAnswer = damaged;
-    logic.SaveAsItemClick();
+    logic.saveAs();
     EXPECT_EQ(window.questions.size(), 2u);
     EXPECT_NE(contentOf(damaged), damagedContent);
     EXPECT_EQ(rir.FileName, damaged);
@@ -232,18 +230,18 @@ TEST_F(DocumentTest, DamagedChunkIsReportedAndTheDamagedFileIsNeverSavedOver) {
 TEST_F(DocumentTest, TheStatusBarIsToldWhatEachActionDid) {
     fillContent();
     saveTo(pathOf("list.rir"));
-    logic.OpenSettingsFile(pathOf("list.rir"));
+    logic.openFile(pathOf("list.rir"));
     db.ServiceTable.goToVisible(0);
     document.selection().select(db.ServiceTable, {0, 1});
-    logic.TBXItem2Click();
-    logic.UndoItemClick();
-    logic.RedoItemClick();
-    logic.TBXItem12Click();
-    logic.SaveItemClick();
+    logic.deleteChannel();
+    logic.undo();
+    logic.redo();
+    logic.addChannel();
+    logic.save();
     // A move that moves nothing is no action: the new channel stands second, after the radio
     // service.
     db.ServiceTable.goToVisible(0);
-    logic.TBXSpinEditItem1Change("2");
+    logic.moveChannelTo("2");
     EXPECT_EQ(window.actionMessages,
               (Texts{"Saved 3 channels to list.rir", "Opened 3 channels from list.rir",
                      "Deleted 2 channels", "Undo: Delete 2 channels", "Redo: Delete 2 channels",
@@ -265,20 +263,20 @@ TEST_F(DocumentTest, SaveAsWritesTheChosenFileAndLaterSavesGoThere) {
     fillContent();
     saveTo(pathOf("a.rir"));
     window.saveAnswer = pathOf("backup.rir");
-    logic.SaveAsItemClick();
+    logic.saveAs();
     EXPECT_TRUE(fs::exists(pathOf("backup.rir")));
     EXPECT_EQ(rir.FileName, pathOf("backup.rir"));
     EXPECT_EQ(window.caption, captionFor(pathOf("backup.rir")));
 
     fs::remove(pathOf("backup.rir"));
-    logic.SaveItemClick();
+    logic.save();
     EXPECT_TRUE(fs::exists(pathOf("backup.rir")));
 }
 
 TEST_F(DocumentTest, SaveAsCancelledWritesNothing) {
     rir.FileName = pathOf("a.rir");
     window.saveAnswer.reset();
-    logic.SaveAsItemClick();
+    logic.saveAs();
     EXPECT_FALSE(fs::exists(pathOf("a.rir")));
     EXPECT_EQ(rir.FileName, pathOf("a.rir"));
 }
@@ -288,7 +286,7 @@ TEST_F(DocumentTest, FailedSaveAsKeepsTheNameAndTheCaption) {
     saveTo(pathOf("a.rir"));
     disturbTheWindow();
     window.saveAnswer = pathOf("no-such-folder/b.rir");
-    EXPECT_THROW(logic.SaveAsItemClick(), std::system_error);
+    EXPECT_THROW(logic.saveAs(), std::system_error);
     EXPECT_EQ(rir.FileName, pathOf("a.rir"));
     EXPECT_EQ(window.caption, kWindowCaption);
     expectCleanView();
@@ -298,7 +296,7 @@ TEST_F(DocumentTest, SaveToDriveWritesTheDatedFileAndKeepsTheName) {
     fillContent();
     saveTo(pathOf("a.rir"));
     const std::string drive = dir.string() + "/";
-    logic.SaveInFleshItemClick(drive);
+    logic.saveToDrive(drive);
     EXPECT_TRUE(fs::exists(drive + "RIR_271207.rir"));
     EXPECT_EQ(window.messages, (Texts{"File is saved in " + drive + "RIR_271207.rir"}));
     EXPECT_EQ(rir.FileName, pathOf("a.rir"));
@@ -309,7 +307,7 @@ TEST_F(DocumentTest, FailedSaveToDriveKeepsTheNameAndClaimsNothing) {
     fillContent();
     saveTo(pathOf("a.rir"));
     disturbTheWindow();
-    EXPECT_THROW(logic.SaveInFleshItemClick(dir.string() + "/no-medium/"), std::system_error);
+    EXPECT_THROW(logic.saveToDrive(dir.string() + "/no-medium/"), std::system_error);
     EXPECT_EQ(rir.FileName, pathOf("a.rir"));
     EXPECT_TRUE(window.messages.empty());
     expectCleanView();
@@ -319,7 +317,7 @@ TEST_F(DocumentTest, SaveZeroesTheFavouriteCounters) {
     fillContent();
     saveTo(pathOf("a.rir"));
     ASSERT_TRUE(db.ServiceTable.locate(channeldb::SvcField::Code, 2));
-    logic.GrFavItemClick(0);
+    logic.addToGroup(0);
     db.FavTable.setFilterText("GroupFav_Code=0 and TypCh=1");
     EXPECT_EQ(column(db.FavTable, channeldb::FavField::N), (Texts{"1"}));
 }
@@ -343,7 +341,7 @@ TEST(DriveList, DatedNameIsDayMonthYearInTwoDigits) {
 
 TEST_F(DocumentTest, DriveSubmenuComesFromTheWindowsDriveRoots) {
     window.drives = {{"A:\\", DriveType::Removable}, {"F:\\", DriveType::Removable}};
-    EXPECT_EQ(logic.TBXSubmenuItem3Popup(), (Texts{"F:\\"}));
+    EXPECT_EQ(logic.driveCaptions(), (Texts{"F:\\"}));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
         addService(hotBird, tp2, 1, "Three");
         addService(hotBird, tp2, 0, "Radio");
         document.saveAs(pathOf("a.rir"));
-        logic.OpenSettingsFile(pathOf("a.rir"));
+        logic.openFile(pathOf("a.rir"));
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -53,18 +53,18 @@ protected:
 TEST_F(DocumentStateTest, OpenedFileIsUnmodifiedAndACommandMarksIt) {
     EXPECT_FALSE(document.modified());
     EXPECT_FALSE(window.modifiedMarker);
-    logic.TBXItem16Click();
+    logic.addSatellite();
     EXPECT_TRUE(document.modified());
     EXPECT_TRUE(window.modifiedMarker);
-    logic.SaveItemClick();
+    logic.save();
     EXPECT_FALSE(document.modified());
     EXPECT_FALSE(window.modifiedMarker);
 }
 
 TEST_F(DocumentStateTest, SaveToADriveLeavesTheDocumentModified) {
-    logic.TBXItem16Click();
+    logic.addSatellite();
     fs::create_directories(pathOf("usb"));
-    logic.SaveInFleshItemClick(pathOf("usb") + "/");
+    logic.saveToDrive(pathOf("usb") + "/");
     EXPECT_TRUE(fs::exists(pathOf("usb/RIR_271207.rir")));
     EXPECT_TRUE(document.modified());
     EXPECT_TRUE(window.modifiedMarker);
@@ -72,9 +72,9 @@ TEST_F(DocumentStateTest, SaveToADriveLeavesTheDocumentModified) {
 }
 
 TEST_F(DocumentStateTest, SaveAsMarksTheNewFileSaved) {
-    logic.TBXItem16Click();
+    logic.addSatellite();
     window.saveAnswer = pathOf("b.rir");
-    logic.SaveAsItemClick();
+    logic.saveAs();
     EXPECT_FALSE(document.modified());
     EXPECT_EQ(document.fileName(), pathOf("b.rir"));
 }
@@ -94,8 +94,8 @@ class UnsavedChangesOnOpen : public DocumentStateTest,
 TEST_P(UnsavedChangesOnOpen, AskFirstAndOpenOnlyWhenTheChangesAreSafeOrDiscarded) {
     const UnsavedCase& c = GetParam();
     document.saveAs(pathOf("other.rir"));
-    logic.OpenSettingsFile(pathOf("a.rir"));
-    logic.TBXItem16Click();  // a fourth satellite, unsaved
+    logic.openFile(pathOf("a.rir"));
+    logic.addSatellite();  // a fourth satellite, unsaved
     if (!c.savePossible) {
         // A folder in the file's place: neither the backup nor the save can be written.
         fs::remove(dir / "a.rir");
@@ -104,9 +104,9 @@ TEST_P(UnsavedChangesOnOpen, AskFirstAndOpenOnlyWhenTheChangesAreSafeOrDiscarded
     window.unsavedAnswers = c.answers;
     window.openAnswer = pathOf("other.rir");
     if (c.savePossible) {
-        logic.TBXItem1Click();
+        logic.open();
     } else {
-        EXPECT_THROW(logic.TBXItem1Click(), std::system_error);
+        EXPECT_THROW(logic.open(), std::system_error);
     }
     EXPECT_EQ(window.unsavedQuestions, 1);
     EXPECT_EQ(document.fileName(), pathOf(c.opened ? "other.rir" : "a.rir"));
@@ -132,24 +132,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentStateTest, OpenAsksNothingWithoutChanges) {
     window.openAnswer = pathOf("a.rir");
-    logic.TBXItem1Click();
+    logic.open();
     EXPECT_EQ(window.unsavedQuestions, 0);
 }
 
 TEST_F(DocumentStateTest, ClosingAsksAndACancelledSaveAsKeepsTheWindow) {
-    EXPECT_TRUE(logic.FormCloseQuery());
+    EXPECT_TRUE(logic.mayDiscardChanges());
     EXPECT_EQ(window.unsavedQuestions, 0);
 
     // Changes made before any file has a name go through Save As.
     Document fresh;
     FakeWindow freshWindow;
     MainFormLogic freshLogic(fresh, freshWindow);
-    freshLogic.TBXItem16Click();
+    freshLogic.addSatellite();
     freshWindow.unsavedAnswers = {UnsavedChoice::Save, UnsavedChoice::Save};
     freshWindow.saveAnswer.reset();
-    EXPECT_FALSE(freshLogic.FormCloseQuery());
+    EXPECT_FALSE(freshLogic.mayDiscardChanges());
     freshWindow.saveAnswer = pathOf("new.rir");
-    EXPECT_TRUE(freshLogic.FormCloseQuery());
+    EXPECT_TRUE(freshLogic.mayDiscardChanges());
     EXPECT_TRUE(fs::exists(pathOf("new.rir")));
     EXPECT_FALSE(fresh.modified());
 }
@@ -157,19 +157,19 @@ TEST_F(DocumentStateTest, ClosingAsksAndACancelledSaveAsKeepsTheWindow) {
 TEST_F(DocumentStateTest, FirstSaveOverAFileKeepsItAsABackupOnce) {
     const std::string original = ReadFile(pathOf("a.rir"));
     std::ofstream(pathOf("a.rir.bak")) << "an older backup";
-    logic.TBXItem16Click();
-    logic.SaveItemClick();
+    logic.addSatellite();
+    logic.save();
     EXPECT_EQ(ReadFile(pathOf("a.rir.bak")), original);
     const std::string firstSave = ReadFile(pathOf("a.rir"));
     EXPECT_NE(firstSave, original);
 
-    logic.TBXItem16Click();
-    logic.SaveItemClick();
+    logic.addSatellite();
+    logic.save();
     EXPECT_EQ(ReadFile(pathOf("a.rir.bak")), original);
 
     // A new file has nothing to keep.
     window.saveAnswer = pathOf("c.rir");
-    logic.SaveAsItemClick();
+    logic.saveAs();
     EXPECT_FALSE(fs::exists(pathOf("c.rir.bak")));
 }
 
@@ -181,10 +181,10 @@ TEST_F(DocumentStateTest, BackupThatCannotBeWrittenStopsTheSaveAndLeavesTheFile)
         grow << std::string(400000, '\0');
     }
     const std::string before = ReadFile(pathOf("a.rir"));
-    logic.TBXItem16Click();
+    logic.addSatellite();
     try {
         zalvon::testing::FileSizeLimit limit(300000);
-        logic.SaveItemClick();
+        logic.save();
         ADD_FAILURE() << "the save went on without its backup";
     } catch (const BackupFailed& error) {
         const std::string text = error.what();
@@ -197,7 +197,7 @@ TEST_F(DocumentStateTest, BackupThatCannotBeWrittenStopsTheSaveAndLeavesTheFile)
     expectViewsAttachedAndNotifying();
 
     // Without the limit the next save writes the backup and the file.
-    logic.SaveItemClick();
+    logic.save();
     EXPECT_EQ(ReadFile(pathOf("a.rir.bak")), before);
     EXPECT_FALSE(document.modified());
 }
@@ -206,7 +206,7 @@ TEST_F(DocumentStateTest, SaveKeepsEachTablesCurrentRow) {
     ASSERT_TRUE(db.SatelliteTable.locate(Code, 1));
     ASSERT_TRUE(db.TrTable.locate(Code, 0));
     ASSERT_TRUE(db.ServiceTable.locate(Code, 1));
-    logic.SaveItemClick();
+    logic.save();
     EXPECT_EQ(CurrentCode(db.SatelliteTable), 1);
     EXPECT_EQ(CurrentCode(db.TrTable), 0);
     EXPECT_EQ(CurrentCode(db.ServiceTable), 1);
@@ -216,7 +216,7 @@ TEST_F(DocumentStateTest, BulkDeleteKeepsTheCurrentRowsThatRemain) {
     // The channels of Hot Bird go; the current channel "One" of Astra stays current.
     ASSERT_TRUE(db.SatelliteTable.locate(Code, 1));
     ASSERT_TRUE(db.ServiceTable.locate(Code, 0));
-    logic.TBXItem4Click();
+    logic.deleteChannelsOfSatellite();
     EXPECT_EQ(CurrentCode(db.SatelliteTable), 1);
     EXPECT_EQ(CurrentCode(db.ServiceTable), 0);
     EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Name),
@@ -276,14 +276,14 @@ TEST_P(UndoRedo, UndoGivesBackTheTablesAndRedoTheCommandsResult) {
     EXPECT_TRUE(document.modified());
     EXPECT_EQ(window.undoName, GetParam().step);
 
-    logic.UndoItemClick();
+    logic.undo();
     EXPECT_EQ(Picture(document), before);
     EXPECT_EQ(document.modified(), modifiedBefore);
     EXPECT_EQ(window.modifiedMarker, modifiedBefore);
     EXPECT_EQ(window.undoName, undoBefore);
     EXPECT_EQ(window.redoName, GetParam().step);
 
-    logic.RedoItemClick();
+    logic.redo();
     EXPECT_EQ(Picture(document), after);
     EXPECT_TRUE(document.modified());
     expectViewsAttachedAndNotifying();
@@ -332,7 +332,7 @@ TEST_F(DocumentStateTest, UndoAfterTheOpenedStateWasDroppedNeverClearsTheMarker)
     for (int k = 0; k < 1001; ++k)
         document.setField(db.SatelliteTable, channeldb::SatField::Name, "Sat " + std::to_string(k));
     int undone = 0;
-    for (; document.canUndo(); ++undone) logic.UndoItemClick();
+    for (; document.canUndo(); ++undone) logic.undo();
     EXPECT_EQ(undone, 1000);
     EXPECT_EQ(db.SatelliteTable.asText(channeldb::SatField::Name), "Sat 0");
     EXPECT_TRUE(window.modifiedMarker);
@@ -340,19 +340,19 @@ TEST_F(DocumentStateTest, UndoAfterTheOpenedStateWasDroppedNeverClearsTheMarker)
 }
 
 TEST_F(DocumentStateTest, UndoBackToTheSavedStateClearsTheMarkerAndSaveKeepsTheHistory) {
-    logic.TBXItem16Click();
-    logic.SaveItemClick();
+    logic.addSatellite();
+    logic.save();
     EXPECT_FALSE(document.modified());
     EXPECT_EQ(window.undoName, "Add satellite");  // Save keeps the history
-    logic.TBXItem7Click();
+    logic.addTransponder();
     EXPECT_TRUE(window.modifiedMarker);
-    logic.UndoItemClick();
+    logic.undo();
     EXPECT_FALSE(window.modifiedMarker);
-    logic.UndoItemClick();  // back past the save: unsaved again
+    logic.undo();  // back past the save: unsaved again
     EXPECT_TRUE(window.modifiedMarker);
     EXPECT_EQ(db.SatelliteTable.recordCount(), 2);
 
-    logic.OpenSettingsFile(pathOf("a.rir"));  // Open clears it
+    logic.openFile(pathOf("a.rir"));  // Open clears it
     EXPECT_FALSE(document.canUndo());
     EXPECT_FALSE(document.canRedo());
     EXPECT_EQ(window.undoName, "");
@@ -362,11 +362,11 @@ TEST_F(DocumentStateTest, UndoBackToTheSavedStateClearsTheMarkerAndSaveKeepsTheH
 TEST_F(DocumentStateTest, AfterUndoTheFiltersFollowTheRestoredSatellite) {
     window.filter = true;
     ASSERT_TRUE(db.SatelliteTable.locate(Code, 1));
-    logic.SatDBGridMouseDown();
-    logic.TBXItem17Click();  // Hot Bird goes; Astra becomes current and filters the lists
+    logic.applySatelliteFilter();
+    logic.deleteSatellite();  // Hot Bird goes; Astra becomes current and filters the lists
     EXPECT_EQ(db.TrTable.filterText(), "SatIdx=0");
 
-    logic.UndoItemClick();
+    logic.undo();
     EXPECT_EQ(CurrentCode(db.SatelliteTable), 1);
     EXPECT_EQ(db.TrTable.filterText(), "SatIdx=1");
     EXPECT_EQ(db.ServiceTable.filterText(), "TpIdx=1 and TypCh = 1");
@@ -393,12 +393,12 @@ class TitleSort : public DocumentStateTest, public ::testing::WithParamInterface
 TEST_P(TitleSort, IsOneStepThatSaveWritesAndUndoTakesBack) {
     const TitleSortCase& c = GetParam();
     channeldb::Table& table = db.*c.table;
-    for (int i = 0; i < c.clicks; ++i) logic.TpDBGridTitleClick(c.grid, c.column);
+    for (int i = 0; i < c.clicks; ++i) logic.sortByTitle(c.grid, c.column);
     EXPECT_TRUE(window.modifiedMarker);
     EXPECT_EQ(window.undoName, c.stepName);
     EXPECT_EQ(allRows(table, c.column), c.sorted);
 
-    logic.SaveItemClick();
+    logic.save();
     Document reread;
     reread.open(pathOf("a.rir"));
     EXPECT_EQ(allRows(reread.db().*c.table, c.column), c.saved);
@@ -406,12 +406,12 @@ TEST_P(TitleSort, IsOneStepThatSaveWritesAndUndoTakesBack) {
     EXPECT_EQ(allRows(reread.db().TrTable, channeldb::TpField::SatName),
               allRows(db.TrTable, channeldb::TpField::SatName));
 
-    logic.UndoItemClick();
+    logic.undo();
     EXPECT_TRUE(window.modifiedMarker);  // the saved file holds the sorted order
     EXPECT_FALSE(table.isSorted());
     EXPECT_EQ(logic.sortState().sortMark(c.grid, c.column), SortMark::None);
     EXPECT_EQ(allRows(table, c.column), c.before);
-    logic.RedoItemClick();
+    logic.redo();
     EXPECT_FALSE(window.modifiedMarker);
     EXPECT_EQ(allRows(table, c.column), c.sorted);
 }

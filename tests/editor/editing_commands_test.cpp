@@ -18,7 +18,7 @@ protected:
 
 TEST_F(EditingTest, AddSatelliteMakesADefaultSatelliteCurrent) {
     addSatellite("Old", 3);
-    logic.TBXItem16Click();
+    logic.addSatellite();
     EXPECT_EQ(db.SatelliteTable.asText(channeldb::SatField::Name), "New_Satellite");
     EXPECT_EQ(db.SatelliteTable.asInt(channeldb::SatField::Lnb_Index), 255);
     EXPECT_EQ(db.SatelliteTable.state(), channeldb::Table::State::Browse);
@@ -31,7 +31,7 @@ TEST_F(EditingTest, AddTransponderLinksItToTheCurrentSatellite) {
     addSatellite("C");
     ASSERT_TRUE(db.SatelliteTable.locate(channeldb::SatField::Code, b));
     db.TrTable.setFilterText("SatIdx=" + std::to_string(b));
-    logic.TBXItem7Click();
+    logic.addTransponder();
     EXPECT_EQ(db.TrTable.asInt(channeldb::TpField::SatIdx), b);
     EXPECT_EQ(db.TrTable.recordCount(), 1);
 }
@@ -55,7 +55,7 @@ TEST_P(NewChannel, TakesTheTypeOfItsTabAndStaysVisible) {
     addService(sat, tp, 1 - c.typCh, "other type");
     window.page = c.page;
     db.ServiceTable.setFilterText(c.filter);
-    logic.TBXItem12Click();
+    logic.addChannel();
     EXPECT_EQ(db.ServiceTable.asInt(channeldb::SvcField::TypCh), c.typCh);
     EXPECT_EQ(db.ServiceTable.asText(channeldb::SvcField::Name), "New Channel");
     EXPECT_EQ(db.ServiceTable.asInt(channeldb::SvcField::TpIdx), tp);
@@ -80,11 +80,11 @@ TEST_F(EditingTest, AddChannelWithoutATransponderShownIsRefused) {
     addTransponder(astra, 11000);
     addSatellite("New");  // current, without transponders
     window.filter = true;
-    logic.SatDBGridMouseDown();
+    logic.applySatelliteFilter();
     ASSERT_TRUE(db.TrTable.isEmpty());
     const std::string lastStep = document.undoName();
     try {
-        logic.TBXItem12Click();
+        logic.addChannel();
         ADD_FAILURE() << "the channel was added";
     } catch (const CommandRefused& refused) {
         EXPECT_STREQ(refused.what(), kNeedsTransponder.text);
@@ -100,14 +100,14 @@ TEST_F(EditingTest, NewChannelLiesOnItsTransponderSatellite) {
     // "Фильтр" off: the transponder list shows every satellite's transponders.
     ASSERT_TRUE(db.TrTable.locate(channeldb::TpField::Code, tp));
     ASSERT_EQ(db.SatelliteTable.asInt(channeldb::SatField::Code), hotbird);
-    logic.TBXItem12Click();
+    logic.addChannel();
     EXPECT_EQ(db.ServiceTable.asInt(channeldb::SvcField::TpIdx), tp);
     EXPECT_EQ(db.ServiceTable.asInt(channeldb::SvcField::SatIdx), astra);
 }
 
 TEST_F(EditingTest, ClearLnbUnassignsTheCurrentSatellitesLnb) {
     addSatellite("A", 4);
-    logic.TBXItem18Click();
+    logic.clearLnb();
     EXPECT_EQ(db.SatelliteTable.asInt(channeldb::SatField::Lnb_Index), 255);
     EXPECT_FALSE(IsBoldSatelliteRow(db.SatelliteTable, 0));
 }
@@ -119,14 +119,14 @@ TEST_F(EditingTest, DeleteChannelTakesItsFavouritesAlong) {
     addService(sat, tp, 1, "kept", 0x0001);
     const auto gone = addService(sat, tp, 1, "gone", 0x0009);
     ASSERT_TRUE(db.ServiceTable.locate(channeldb::SvcField::Code, gone));
-    logic.TBXItem2Click();
+    logic.deleteChannel();
     EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Name), (Texts{"kept"}));
     EXPECT_EQ(allRows(db.FavTable, channeldb::FavField::Service_Code), (Texts{"0"}));
 }
 
 TEST_F(EditingTest, DeleteChannelOnAnEmptyListIsRefusedByTheTable) {
     try {
-        logic.TBXItem2Click();
+        logic.deleteChannel();
         ADD_FAILURE() << "no error";
     } catch (const channeldb::TableError& error) {
         EXPECT_EQ(error.what(), std::string(channeldb::kEmptyDatasetError));
@@ -166,7 +166,7 @@ protected:
 TEST_F(BulkDeleteTest, DeleteSatelliteTakesItsTranspondersChannelsAndFavourites) {
     HeardByGrid services(db.ServiceTable_DataSource);
     HeardByGrid favourites(db.FavTable_DataSource);
-    logic.TBXItem17Click();
+    logic.deleteSatellite();
     // Detached for the whole delete: no grid follows a single row.
     EXPECT_EQ(services.rowChanges + services.currentRowChanges, 0);
     EXPECT_EQ(favourites.rowChanges + favourites.currentRowChanges, 0);
@@ -183,7 +183,7 @@ TEST_F(BulkDeleteTest, DeleteSatelliteTakesItsTranspondersChannelsAndFavourites)
 
 TEST_F(BulkDeleteTest, DeleteSatelliteWithFilterCheckedFiltersByTheNextSatellite) {
     window.filter = true;
-    logic.TBXItem17Click();
+    logic.deleteSatellite();
     const auto next = db.SatelliteTable.asText(channeldb::SatField::Code);
     EXPECT_EQ(db.TrTable.filterText(), "SatIdx=" + next);
     EXPECT_EQ(db.ServiceTable.filterText(), "SatIdx=" + next + " and TypCh = 1");
@@ -193,7 +193,7 @@ TEST_F(BulkDeleteTest, DeleteSatelliteWithFilterCheckedFiltersByTheNextSatellite
 TEST_F(BulkDeleteTest, DeleteTransponderWithFilterCheckedShowsTheNextTranspondersChannels) {
     window.filter = true;
     window.page = ServicePage::Radio;
-    logic.TBXItem5Click();
+    logic.deleteTransponder();
     EXPECT_EQ(rowsOf(db.TrTable), 12);
     EXPECT_EQ(rowsOf(db.ServiceTable), 39);
     const auto current = db.TrTable.asText(channeldb::TpField::Code);
@@ -203,7 +203,7 @@ TEST_F(BulkDeleteTest, DeleteTransponderWithFilterCheckedShowsTheNextTransponder
 }
 
 TEST_F(BulkDeleteTest, DeleteChannelsOfSatelliteKeepsItsTransponders) {
-    logic.TBXItem4Click();
+    logic.deleteChannelsOfSatellite();
     EXPECT_EQ(rowsOf(db.TrTable), 13);
     EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Name),
               (Texts{"keep0", "keep1", "keep2"}));
@@ -215,9 +215,9 @@ TEST_F(BulkDeleteTest, DeleteChannelsOfSatelliteKeepsItsTransponders) {
 // The delete leaves the list's filter alone: the transponder's list, now empty.
 TEST_F(BulkDeleteTest, DeleteChannelsOfTransponderWithFilterCheckedLeavesItsListEmpty) {
     window.filter = true;
-    logic.TpDBGridMouseDown();
+    logic.applyTransponderFilter();
     ASSERT_FALSE(db.ServiceTable.isEmpty());
-    logic.TBXItem19Click();
+    logic.deleteChannelsOfTransponder();
     EXPECT_EQ(rowsOf(db.ServiceTable), 39);
     EXPECT_EQ(db.ServiceTable.filterText(), "TpIdx=" + std::to_string(firstTp) + " and TypCh = 1");
     EXPECT_TRUE(db.ServiceTable.isEmpty());
@@ -249,11 +249,11 @@ TEST_P(WithoutCurrentRow, ChangesNothing) {
 }
 
 const EmptyCase kEmptyCases[] = {
-    {"ClearLnb", [](MainFormLogic& l) { l.TBXItem18Click(); }},
-    {"DeleteSatellite", [](MainFormLogic& l) { l.TBXItem17Click(); }},
-    {"DeleteTransponder", [](MainFormLogic& l) { l.TBXItem5Click(); }},
-    {"DeleteChannelsOfSatellite", [](MainFormLogic& l) { l.TBXItem4Click(); }},
-    {"DeleteChannelsOfTransponder", [](MainFormLogic& l) { l.TBXItem19Click(); }},
+    {"ClearLnb", [](MainFormLogic& l) { l.clearLnb(); }},
+    {"DeleteSatellite", [](MainFormLogic& l) { l.deleteSatellite(); }},
+    {"DeleteTransponder", [](MainFormLogic& l) { l.deleteTransponder(); }},
+    {"DeleteChannelsOfSatellite", [](MainFormLogic& l) { l.deleteChannelsOfSatellite(); }},
+    {"DeleteChannelsOfTransponder", [](MainFormLogic& l) { l.deleteChannelsOfTransponder(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, WithoutCurrentRow, ::testing::ValuesIn(kEmptyCases),

@@ -20,7 +20,7 @@ protected:
         window.page = ServicePage::Favourites;
         window.favouritesTab = tab;
         ASSERT_TRUE(db.GroupFavTable.locate(channeldb::GroupField::Code, group));
-        logic.DBGridEh6MouseDown();
+        logic.applyFavouritesFilter();
     }
 
     Texts viewNames() { return column(db.FavTable, SeviceName); }
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(FavouritesTest, SubmenuDisablesTheGroupsTheServiceIsIn) {
     addService(sat, tp, 1, "A", 0x0005);
-    const auto items = logic.TBXSubmenuItem2Popup();
+    const auto items = logic.favouriteGroupItems();
     ASSERT_EQ(items.size(), 16u);
     for (std::size_t g = 0; g < items.size(); ++g) {
         EXPECT_EQ(items[g].caption, "Group" + std::to_string(g));
@@ -51,7 +51,7 @@ TEST_F(FavouritesTest, AddingToAGroupNumbersAfterTheCounterAndListsLast) {
     const auto b = addService(sat, tp, 1, "B");
     rir.FavCounters[4] = 7;
     ASSERT_TRUE(db.ServiceTable.locate(channeldb::SvcField::Code, b));
-    logic.GrFavItemClick(4);
+    logic.addToGroup(4);
     EXPECT_EQ(db.GroupFavTable.asInt(channeldb::GroupField::Code), 4);
     EXPECT_EQ(rir.FavCounters[4], 8);
     EXPECT_EQ(favIdxOf(b), 0x0010);
@@ -64,7 +64,7 @@ TEST_F(FavouritesTest, AddingToAGroupNumbersAfterTheCounterAndListsLast) {
 TEST_F(FavouritesTest, AddingAMemberAgainChangesNothing) {
     // Bits 16 to 31 kept from a file must not hide an existing membership.
     const auto a = addService(sat, tp, 1, "A", 0x10001);
-    logic.GrFavItemClick(0);
+    logic.addToGroup(0);
     EXPECT_EQ(favIdxOf(a), 0x10001);
     EXPECT_EQ(allRows(db.FavTable, channeldb::FavField::Code).size(), 1u);
     EXPECT_EQ(rir.FavCounters[0], 1);
@@ -72,14 +72,14 @@ TEST_F(FavouritesTest, AddingAMemberAgainChangesNothing) {
 
 TEST_F(FavouritesTest, AddingToAnyGroupDropsTheHighBitsOfTheMask) {
     const auto a = addService(sat, tp, 1, "A", 0x10001);
-    logic.GrFavItemClick(3);
+    logic.addToGroup(3);
     EXPECT_EQ(favIdxOf(a), 0x0009);
 }
 
 TEST_F(FavouritesTest, GroupsWithoutASlotAndMissingRowsChangeNothing) {
     addGroup("Group16");  // Code 16: no counter and no mask bit for it
     const auto a = addService(sat, tp, 1, "A");
-    for (std::int32_t group : {16, -1, 40}) logic.GrFavItemClick(group);
+    for (std::int32_t group : {16, -1, 40}) logic.addToGroup(group);
     EXPECT_EQ(favIdxOf(a), 0);
     EXPECT_EQ(allRows(db.FavTable, channeldb::FavField::Code).size(), 0u);
     for (int counter : rir.FavCounters) EXPECT_EQ(counter, 0);
@@ -87,7 +87,7 @@ TEST_F(FavouritesTest, GroupsWithoutASlotAndMissingRowsChangeNothing) {
 
 TEST_F(FavouritesTest, AddingWithoutACurrentServiceChangesNothing) {
     db.ServiceTable.setFilterText("TypCh=1");
-    logic.GrFavItemClick(2);
+    logic.addToGroup(2);
     EXPECT_EQ(allRows(db.ServiceTable, channeldb::SvcField::Code).size(), 0u);
     EXPECT_EQ(allRows(db.FavTable, channeldb::FavField::Code).size(), 0u);
     EXPECT_EQ(rir.FavCounters[2], 0);
@@ -100,13 +100,13 @@ TEST_F(FavouritesTest, DeletingAFavouriteLowersTheCounterAndKeepsTheNumbers) {
     }
     showGroup(2);
     db.FavTable.goToVisible(2);
-    logic.TBXItem6Click();
+    logic.deleteFavourite();
     EXPECT_EQ(viewNumbers(), (Texts{"1", "2", "4", "5"}));
     EXPECT_EQ(rir.FavCounters[2], 4);
     EXPECT_EQ(favIdxOf(services[2]), 0);
 
     ASSERT_TRUE(db.ServiceTable.locate(channeldb::SvcField::Code, services[2]));
-    logic.GrFavItemClick(2);
+    logic.addToGroup(2);
     showGroup(2);
     EXPECT_EQ(viewNumbers(), (Texts{"1", "2", "4", "5", "5"}));
 }
@@ -123,7 +123,7 @@ TEST_F(FavouritesTest, DeletingAFavouriteClearsItsOwnBitWhateverTheServiceListSh
     ASSERT_EQ(viewNames(), (Texts{"Kept"}));
     // The group list's current row is another group than the favourite's own.
     ASSERT_TRUE(db.GroupFavTable.locate(channeldb::GroupField::Code, 5));
-    logic.TBXItem6Click();
+    logic.deleteFavourite();
     EXPECT_TRUE(db.FavTable.isEmpty());
     EXPECT_EQ(db.ServiceTable.filterText(), "SatIdx=" + std::to_string(sat));
     db.ServiceTable.setFilterText("");
@@ -134,7 +134,7 @@ TEST_F(FavouritesTest, DeletingWithNoFavouriteShownChangesNoCounter) {
     addService(sat, tp, 0, "Radio", 0x0001);
     showGroup(0, FavouritesTab::TV);
     ASSERT_TRUE(db.FavTable.isEmpty());
-    logic.TBXItem6Click();
+    logic.deleteFavourite();
     EXPECT_EQ(rir.FavCounters[0], 1);
     EXPECT_EQ(allRows(db.FavTable, channeldb::FavField::Code).size(), 1u);
 }
@@ -148,7 +148,7 @@ TEST_F(FavouritesTest, DeletingAFavouriteOfAGroupWithoutACounterChangesNoCounter
     db.FavTable.post();
     showGroup(extra);
     ASSERT_EQ(viewNames(), (Texts{"A"}));
-    logic.TBXItem6Click();
+    logic.deleteFavourite();
     EXPECT_TRUE(db.FavTable.isEmpty());
     for (int counter : rir.FavCounters) EXPECT_EQ(counter, 0);
 }
@@ -157,8 +157,8 @@ TEST_F(FavouritesTest, MovesWithNoFavouriteShownChangeNothing) {
     addService(sat, tp, 1, "A");
     addService(sat, tp, 1, "B", 0x0001);
     showGroup(0, FavouritesTab::Radio);
-    logic.UPItemClick();
-    logic.DownItemClick();
+    logic.moveFavouriteUp();
+    logic.moveFavouriteDown();
     EXPECT_EQ(serviceOrder(), (Texts{"A", "B"}));
     showGroup(0);
     EXPECT_EQ(viewNumbers(), (Texts{"1"}));
@@ -188,7 +188,7 @@ protected:
 TEST_F(FavouriteMovesTest, DownThenUpMoveFavouritesAndTheirServices) {
     selectFavourite("A");
     HeardByGrid grid(db.FavTable_DataSource);
-    logic.DownItemClick();
+    logic.moveFavouriteDown();
     // The renumbering is drawn once, not row by row.
     EXPECT_EQ(grid.rowChanges, 0);
     EXPECT_EQ(viewNames(), (Texts{"B", "A", "C"}));
@@ -197,7 +197,7 @@ TEST_F(FavouriteMovesTest, DownThenUpMoveFavouritesAndTheirServices) {
     EXPECT_EQ(db.FavTable.asText(SeviceName), "A");
 
     selectFavourite("C");
-    logic.UPItemClick();
+    logic.moveFavouriteUp();
     EXPECT_EQ(viewNames(), (Texts{"B", "C", "A"}));
     EXPECT_EQ(serviceOrder(), (Texts{"X", "Y", "B", "C", "A"}));
     EXPECT_EQ(db.FavTable.asText(SeviceName), "C");
@@ -205,7 +205,7 @@ TEST_F(FavouriteMovesTest, DownThenUpMoveFavouritesAndTheirServices) {
 
 TEST_F(FavouriteMovesTest, DownOntoTheLastServiceMovesTheServiceToTheEnd) {
     selectFavourite("B");
-    logic.DownItemClick();
+    logic.moveFavouriteDown();
     EXPECT_EQ(viewNames(), (Texts{"A", "C", "B"}));
     EXPECT_EQ(serviceOrder(), (Texts{"X", "A", "Y", "C", "B"}));
 }
@@ -216,9 +216,9 @@ TEST_F(FavouriteMovesTest, UpOnTheFirstAndDownOnTheLastOnlyRenumber) {
     db.FavTable.setInt(channeldb::FavField::N, 9);
     db.FavTable.post();
     selectFavourite("A");
-    logic.UPItemClick();
+    logic.moveFavouriteUp();
     selectFavourite("C");
-    logic.DownItemClick();
+    logic.moveFavouriteDown();
     EXPECT_EQ(viewNames(), (Texts{"A", "B", "C"}));
     EXPECT_EQ(viewNumbers(), (Texts{"1", "2", "3"}));
     EXPECT_EQ(serviceOrder(), (Texts{"X", "A", "Y", "B", "C"}));
@@ -229,7 +229,7 @@ TEST_F(FavouriteMovesTest, ServicesMoveAlsoWhileTheServiceListHidesThem) {
     // As a bulk delete with "Фильтр" checked leaves it: a filter that shows no service.
     db.ServiceTable.setFilterText("SatIdx=99");
     selectFavourite("A");
-    logic.DownItemClick();
+    logic.moveFavouriteDown();
     EXPECT_EQ(viewNames(), (Texts{"B", "A", "C"}));
     EXPECT_EQ(serviceOrder(), (Texts{"X", "Y", "B", "A", "C"}));
     EXPECT_EQ(db.ServiceTable.filterText(), "SatIdx=99");
@@ -244,7 +244,7 @@ TEST_F(FavouritesTest, MovesRenumberOnlyTheViewOfTheirType) {
     showGroup(1, FavouritesTab::TV);
     EXPECT_EQ(viewNumbers(), (Texts{"1", "3"}));
     db.FavTable.goToVisible(1);
-    logic.UPItemClick();
+    logic.moveFavouriteUp();
     EXPECT_EQ(viewNames(), (Texts{"T2", "T1"}));
     EXPECT_EQ(viewNumbers(), (Texts{"1", "2"}));
     EXPECT_EQ(serviceOrder(), (Texts{"T2", "T1", "R"}));

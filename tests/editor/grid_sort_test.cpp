@@ -31,16 +31,16 @@ TEST_F(GridSortTest, ThreeClicksSortAscendingThenDescendingThenReturnToRowOrder)
     addServices({"b", "c", "a"});
     const auto grid = SortableGrid::SVC_TVGridEh;
 
-    logic.TpDBGridTitleClick(grid, Name);
+    logic.sortByTitle(grid, Name);
     EXPECT_EQ(mark(grid, Name), SortMark::Up);
     EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"a", "b", "c"}));
 
-    logic.TpDBGridTitleClick(grid, Name);
+    logic.sortByTitle(grid, Name);
     EXPECT_EQ(mark(grid, Name), SortMark::Down);
     EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "b", "a"}));
 
     // Each sort put the rows in its order, so the grid shows the last one's.
-    logic.TpDBGridTitleClick(grid, Name);
+    logic.sortByTitle(grid, Name);
     EXPECT_EQ(mark(grid, Name), SortMark::None);
     EXPECT_FALSE(db.ServiceTable.isSorted());
     EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "b", "a"}));
@@ -51,19 +51,19 @@ TEST_F(GridSortTest, MarkedColumnsShareOneDirection) {
     addTransponders();
     const auto grid = SortableGrid::TpDBGrid;
 
-    logic.TpDBGridTitleClick(grid, NetName);
-    logic.TpDBGridTitleClick(grid, Freq);
+    logic.sortByTitle(grid, NetName);
+    logic.sortByTitle(grid, Freq);
     EXPECT_EQ(mark(grid, NetName), SortMark::Up);
     EXPECT_EQ(mark(grid, Freq), SortMark::Up);
     EXPECT_EQ(column(db.TrTable, Freq), (Texts{"10000", "11000", "12000", "13000"}));
 
-    logic.TpDBGridTitleClick(grid, Freq);
+    logic.sortByTitle(grid, Freq);
     EXPECT_EQ(mark(grid, NetName), SortMark::Down);
     EXPECT_EQ(mark(grid, Freq), SortMark::Down);
     EXPECT_TRUE(logic.sortState().descending(grid));
     EXPECT_EQ(column(db.TrTable, Freq), (Texts{"13000", "12000", "11000", "10000"}));
 
-    logic.TpDBGridTitleClick(grid, Freq);
+    logic.sortByTitle(grid, Freq);
     EXPECT_EQ(mark(grid, Freq), SortMark::None);
     EXPECT_EQ(mark(grid, NetName), SortMark::Down);
     EXPECT_EQ(logic.sortState().markedColumns(grid), (std::vector<channeldb::FieldIndex>{NetName}));
@@ -73,7 +73,7 @@ TEST_F(GridSortTest, MarkedColumnsShareOneDirection) {
 TEST_F(GridSortTest, SortingAListAlreadyInThatOrderMakesNoStep) {
     addServices({"a", "b", "c"});
     const std::string lastStep = document.undoName();
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
     EXPECT_TRUE(db.ServiceTable.isSorted());
     EXPECT_EQ(document.undoName(), lastStep);
     EXPECT_FALSE(window.modifiedMarker);
@@ -81,7 +81,7 @@ TEST_F(GridSortTest, SortingAListAlreadyInThatOrderMakesNoStep) {
 
 TEST_F(GridSortTest, PolarColumnSortsByItsCode) {
     addTransponders();
-    logic.TpDBGridTitleClick(SortableGrid::TpDBGrid, channeldb::TpField::Polar_Lookup);
+    logic.sortByTitle(SortableGrid::TpDBGrid, channeldb::TpField::Polar_Lookup);
     EXPECT_EQ(column(db.TrTable, channeldb::TpField::Polar_Lookup), (Texts{"V", "V", "H", "H"}));
 }
 
@@ -91,19 +91,19 @@ TEST_F(GridSortTest, CalculatedColumnSortsByItsValue) {
     const auto low = addTransponder(sat, 10000);
     addService(sat, high, 1, "high");
     addService(sat, low, 1, "low");
-    logic.TpDBGridTitleClick(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::TpName);
+    logic.sortByTitle(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::TpName);
     EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"low", "high"}));
 }
 
 TEST_F(GridSortTest, ServiceGridsKeepTheirOwnMarksOverOneTable) {
     addServices({"b", "c", "a"});
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
     EXPECT_EQ(mark(SortableGrid::SVC_TVGridEh, Name), SortMark::Up);
     EXPECT_EQ(mark(SortableGrid::SVC_Rd_Grid, Name), SortMark::None);
 
     // The radio grid sorts the same table by its own list; the direction is the table's.
-    logic.TpDBGridTitleClick(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::Code);
-    logic.TpDBGridTitleClick(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::Code);
+    logic.sortByTitle(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::Code);
+    logic.sortByTitle(SortableGrid::SVC_Rd_Grid, channeldb::SvcField::Code);
     EXPECT_TRUE(logic.sortState().descending(SortableGrid::SVC_TVGridEh));
     EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"a", "c", "b"}));
     EXPECT_EQ(mark(SortableGrid::SVC_TVGridEh, Name), SortMark::Up);
@@ -111,7 +111,7 @@ TEST_F(GridSortTest, ServiceGridsKeepTheirOwnMarksOverOneTable) {
 
 TEST_F(GridSortTest, OpenDropsTheSortButKeepsTheMarks) {
     addServices({"b", "a"});
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
     db.EmptyAllTables();
     EXPECT_FALSE(db.ServiceTable.isSorted());
     addServices({"d", "c"});
@@ -119,7 +119,7 @@ TEST_F(GridSortTest, OpenDropsTheSortButKeepsTheMarks) {
     EXPECT_EQ(mark(SortableGrid::SVC_TVGridEh, Name), SortMark::Up);
 
     // The next click on another column sorts again by every marked column.
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, channeldb::SvcField::SvcId);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, channeldb::SvcField::SvcId);
     EXPECT_EQ(column(db.ServiceTable, Name), (Texts{"c", "d"}));
 }
 

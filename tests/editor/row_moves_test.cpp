@@ -46,7 +46,7 @@ protected:
 
 TEST_P(ChannelNumberBox, MovesTheCurrentServiceAndKeepsItCurrent) {
     const MoveCase& c = GetParam();
-    logic.TBXSpinEditItem1Change(c.typed);
+    logic.moveChannelTo(c.typed);
     // Both channel boxes show the typed text first.
     const auto& shown = window.numbers[editor::NumberBox::Channel];
     if (*c.typed != '\0') {
@@ -71,7 +71,7 @@ TEST_F(NumberBoxTest, TextThatIsNoWholeNumberIsReportedAndMovesNothing) {
     for (const char* name : {"a", "b", "c"}) addService(sat, tp, 1, name);
     for (const char* typed : {"abc", "2x", "1.5", " "}) {
         try {
-            logic.TBXSpinEditItem1Change(typed);
+            logic.moveChannelTo(typed);
             ADD_FAILURE() << "no error for '" << typed << "'";
         } catch (const std::invalid_argument& error) {
             EXPECT_EQ(error.what(), "'" + std::string(typed) + "' is not a valid integer value");
@@ -84,10 +84,10 @@ TEST_F(NumberBoxTest, NothingMovesWhileTheTableIsSortedAndTheStatusBarSaysWhy) {
     const auto sat = addSatellite();
     const auto tp = addTransponder(sat, 11000);
     for (const char* name : {"c", "a", "b"}) addService(sat, tp, 1, name);
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
     ASSERT_TRUE(db.ServiceTable.locate(channeldb::SvcField::Code, 2));
     window.actionMessages.clear();
-    logic.TBXSpinEditItem1Change("1");
+    logic.moveChannelTo("1");
     EXPECT_EQ(allRows(db.ServiceTable, Name), (Texts{"a", "b", "c"}));
     EXPECT_EQ(window.undoName, "Sort by Name");
     EXPECT_EQ(window.actionMessages,
@@ -101,8 +101,8 @@ TEST_F(NumberBoxTest, SatelliteAndTransponderBoxesMoveTheirOwnTable) {
     ASSERT_TRUE(db.TrTable.locate(channeldb::TpField::Code, 0));
     window.numbers.clear();
 
-    logic.TBXSpinEditItem3Change("1");
-    logic.TBXSpinEditItem4Change("3");
+    logic.moveSatelliteTo("1");
+    logic.moveTransponderTo("3");
     EXPECT_EQ(column(db.SatelliteTable, channeldb::SatField::Name), (Texts{"s3", "s1", "s2"}));
     EXPECT_EQ(column(db.TrTable, channeldb::TpField::Freq), (Texts{"2", "3", "1"}));
     EXPECT_EQ(db.SatelliteTable.asText(channeldb::SatField::Name), "s3");

@@ -89,23 +89,23 @@ const Texts kUnmoved{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const BlockMoveCase kBlockMoveCases[] = {
     {"NumberBoxToFirst",
      {"7", "3"},
-     [](auto& l, auto&) { l.TBXSpinEditItem1Change("1"); },
+     [](auto& l, auto&) { l.moveChannelTo("1"); },
      {"3", "7", "1", "2", "4", "5", "6", "8", "9"}},
     {"NumberBoxInTheMiddle",
      {"3", "7"},
-     [](auto& l, auto&) { l.TBXSpinEditItem1Change("4"); },
+     [](auto& l, auto&) { l.moveChannelTo("4"); },
      {"1", "2", "4", "3", "7", "5", "6", "8", "9"}},
     {"NumberBoxAtTheEndKeepsTheBlockWhole",
      {"3", "7"},
-     [](auto& l, auto&) { l.TBXSpinEditItem1Change("9"); },
+     [](auto& l, auto&) { l.moveChannelTo("9"); },
      {"1", "2", "4", "5", "6", "8", "9", "3", "7"}},
     {"NumberBoxBeyondTheRowsMovesNothing",
      {"3", "7"},
-     [](auto& l, auto&) { l.TBXSpinEditItem1Change("10"); },
+     [](auto& l, auto&) { l.moveChannelTo("10"); },
      kUnmoved},
     {"HiddenSelectedRowsStay",
      {"5", "2"},
-     [](auto& l, auto&) { l.TBXSpinEditItem1Change("1"); },
+     [](auto& l, auto&) { l.moveChannelTo("1"); },
      {"5", "1", "2", "3", "4", "6", "7", "8", "9"}},
     {"CtrlUpGoesBeforeTheShownRowAbove",
      {"5", "7"},
@@ -181,23 +181,23 @@ INSTANTIATE_TEST_SUITE_P(Moves, BlockMoveTest, ::testing::ValuesIn(kBlockMoveCas
 
 TEST_F(SelectionTest, NothingMovesWhileTheTableIsSorted) {
     addNineServices();
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
     selectServices({"3", "5"});
-    logic.TBXSpinEditItem1Change("1");
+    logic.moveChannelTo("1");
     document.moveSelection(db.ServiceTable, BlockStep::Top);
     document.dropSelection(db.ServiceTable, 0);
     EXPECT_EQ(allRows(db.ServiceTable, Name), kUnmoved);
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
     EXPECT_EQ(allRows(db.ServiceTable, Name), (Texts{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
 }
 
 TEST_F(SelectionTest, MovesSortsAndSetsKeepTheSelectionAnotherCurrentRowEndsIt) {
     addNineServices();
     selectServices({"2", "4", "6"});
-    logic.TBXSpinEditItem1Change("1");
+    logic.moveChannelTo("1");
     EXPECT_EQ(selectedNames(), (Texts{"2", "4", "6"}));
-    logic.TpDBGridTitleClick(SortableGrid::SVC_TVGridEh, Name);
+    logic.sortByTitle(SortableGrid::SVC_TVGridEh, Name);
     EXPECT_EQ(selectedNames(), (Texts{"2", "4", "6"}));
     document.setField(db.ServiceTable, channeldb::SvcField::IsLock, true);
     EXPECT_EQ(selectedNames(), (Texts{"2", "4", "6"}));
@@ -206,12 +206,12 @@ TEST_F(SelectionTest, MovesSortsAndSetsKeepTheSelectionAnotherCurrentRowEndsIt) 
     document.undo();
     EXPECT_EQ(selectedNames().size(), 1u);
     selectServices({"2", "4", "6"});
-    logic.TBXItem12Click();
+    logic.addChannel();
     EXPECT_EQ(document.selection().shownCodes(db.ServiceTable),
               std::vector<std::int32_t>{CurrentCode(db.ServiceTable)});
     selectServices({"3", "5"});
     window.setActivePage(ServicePage::Radio);
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     EXPECT_EQ(document.selection().shownCodes(db.ServiceTable),
               std::vector<std::int32_t>{CurrentCode(db.ServiceTable)});
 }
@@ -261,7 +261,7 @@ public:
     }
     void addToGroup(std::int32_t service, std::int32_t group) {
         ASSERT_TRUE(db.ServiceTable.locate(kCodeField, service));
-        logic.GrFavItemClick(group);
+        logic.addToGroup(group);
     }
     Texts names() { return allRows(db.ServiceTable, Name); }
     int countRows(channeldb::Table& table, channeldb::FieldIndex field, std::int32_t value) {
@@ -285,7 +285,7 @@ const SelectionCommandCase kSelectionCommands[] = {
          t.addToGroup(4, 2);
          t.selectRows(t.db.ServiceTable, {4, 2, 6});
      },
-     [](T& t) { t.logic.TBXItem2Click(); },
+     [](T& t) { t.logic.deleteChannel(); },
      [](T& t) {
          EXPECT_EQ(t.names(), (Texts{"1", "2", "4", "6", "8", "9"}));
          EXPECT_EQ(t.db.FavTable.rowCount(), 0);
@@ -298,7 +298,7 @@ const SelectionCommandCase kSelectionCommands[] = {
          t.addService(third, t.addTransponder(third, 12100), 1, "S3");
          t.selectRows(t.db.SatelliteTable, {0, third});
      },
-     [](T& t) { t.logic.TBXItem17Click(); },
+     [](T& t) { t.logic.deleteSatellite(); },
      [](T& t) {
          EXPECT_EQ(t.names(), (Texts{"S2"}));
          EXPECT_EQ(t.db.SatelliteTable.rowCount(), 1);
@@ -312,7 +312,7 @@ const SelectionCommandCase kSelectionCommands[] = {
          t.addService(0, third, 1, "T3");
          t.selectRows(t.db.TrTable, {0, third});
      },
-     [](T& t) { t.logic.TBXItem5Click(); },
+     [](T& t) { t.logic.deleteTransponder(); },
      [](T& t) {
          EXPECT_EQ(t.names(), (Texts{"T2"}));
          EXPECT_EQ(t.db.TrTable.rowCount(), 1);
@@ -322,11 +322,11 @@ const SelectionCommandCase kSelectionCommands[] = {
          t.addToGroup(4, 3);
          t.selectRows(t.db.ServiceTable, {0, 4, 8});
          // Offered while one of them is not in the group yet.
-         EXPECT_TRUE(t.logic.TBXSubmenuItem2Popup().at(3).enabled);
+         EXPECT_TRUE(t.logic.favouriteGroupItems().at(3).enabled);
      },
-     [](T& t) { t.logic.GrFavItemClick(3); },
+     [](T& t) { t.logic.addToGroup(3); },
      [](T& t) {
-         EXPECT_FALSE(t.logic.TBXSubmenuItem2Popup().at(3).enabled);
+         EXPECT_FALSE(t.logic.favouriteGroupItems().at(3).enabled);
          EXPECT_EQ(t.countRows(t.db.FavTable, channeldb::FavField::GroupFav_Code, 3), 3);
          EXPECT_EQ(t.countRows(t.db.ServiceTable, channeldb::SvcField::FavIdx, 1 << 3), 3);
      }},
@@ -334,12 +334,12 @@ const SelectionCommandCase kSelectionCommands[] = {
      [](T& t) {
          for (const std::int32_t service : {0, 2, 4}) t.addToGroup(service, 1);
          t.window.page = ServicePage::Favourites;
-         t.logic.PageControl1Change();
+         t.logic.applyTabFilter();
          ASSERT_TRUE(t.db.GroupFavTable.locate(kCodeField, 1));
-         t.logic.DBGridEh6MouseDown();
+         t.logic.applyFavouritesFilter();
          t.selectRows(t.db.FavTable, {2, 0});
      },
-     [](T& t) { t.logic.TBXItem6Click(); },
+     [](T& t) { t.logic.deleteFavourite(); },
      [](T& t) {
          EXPECT_EQ(t.column(t.db.FavTable, channeldb::FavField::SeviceName), (Texts{"3"}));
          EXPECT_EQ(t.countRows(t.db.ServiceTable, channeldb::SvcField::FavIdx, 1 << 1), 1);
@@ -360,9 +360,9 @@ const SelectionCommandCase kSelectionCommands[] = {
          // Group 1 holds 1, 3, 5, 7 in that order; 7 and 5 go to the top of the view.
          for (const std::int32_t service : {0, 2, 4, 6}) t.addToGroup(service, 1);
          t.window.page = ServicePage::Favourites;
-         t.logic.PageControl1Change();
+         t.logic.applyTabFilter();
          ASSERT_TRUE(t.db.GroupFavTable.locate(kCodeField, 1));
-         t.logic.DBGridEh6MouseDown();
+         t.logic.applyFavouritesFilter();
          t.selectRows(t.db.FavTable, {3, 2});
      },
      [](T& t) { t.document.dropSelection(t.db.FavTable, 0); },
@@ -376,9 +376,9 @@ const SelectionCommandCase kSelectionCommands[] = {
      [](T& t) {
          for (const std::int32_t service : {0, 2, 4}) t.addToGroup(service, 1);
          t.window.page = ServicePage::Favourites;
-         t.logic.PageControl1Change();
+         t.logic.applyTabFilter();
          ASSERT_TRUE(t.db.GroupFavTable.locate(kCodeField, 1));
-         t.logic.DBGridEh6MouseDown();
+         t.logic.applyFavouritesFilter();
          t.selectRows(t.db.FavTable, {0});
      },
      [](T& t) { t.document.moveSelection(t.db.FavTable, BlockStep::Down); },

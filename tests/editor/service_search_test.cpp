@@ -35,7 +35,7 @@ protected:
             db.ServiceTable.post();
         }
         window.page = ServicePage::TV;
-        logic.PageControl1Change();
+        logic.applyTabFilter();
     }
 
     ServiceSearch& search() { return document.filters().search(); }
@@ -82,22 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Typed, SearchCases, ::testing::ValuesIn(kSearchCases),
 TEST_F(ServiceSearchTest, StaysOverTheTabAndTheSatelliteAndTransponderFilters) {
     type("ё");
     window.page = ServicePage::Radio;
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     EXPECT_EQ(shown(), (Texts{"Ёлка FM"}));
 
     window.page = ServicePage::TV;
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     type("в");
     EXPECT_EQ(shown(), (Texts{"Первый канал", "ПЕРВЫЙ HD", "Матч ТВ"}));
     window.filter = true;
-    logic.FilterItemClick();
+    logic.applyFilterCheck();
     ASSERT_TRUE(db.TrTable.locate(channeldb::TpField::Freq, 12000));
-    logic.TpDBGridMouseDown();
+    logic.applyTransponderFilter();
     EXPECT_EQ(shown(), (Texts{"ПЕРВЫЙ HD", "Матч ТВ"}));
 
     // The favourites page lists every service unsearched.
     window.page = ServicePage::Favourites;
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     EXPECT_EQ(db.ServiceTable.visibleCount(), 7);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ServiceSearchTest, DuplicatesViewShowsTheServicesThatShareSvcIdOnATranspo
     setSvcId(2, 700);  // "Россия 1" beside "Первый канал" on the first transponder
     setSvcId(1, 706);  // "ПЕРВЫЙ HD" beside "Матч ТВ" on the second
     setSvcId(3, 701);  // "BBC World" takes the old SvcId of "ПЕРВЫЙ HD", on another transponder
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     search().setDuplicatesOnly(true);
     EXPECT_EQ(shown(), (Texts{"Первый канал", "ПЕРВЫЙ HD", "Россия 1", "Матч ТВ"}));
     EXPECT_EQ(search().matchCount(), 4);
@@ -138,7 +138,7 @@ TEST_F(ServiceSearchTest, DuplicatesViewShowsTheServicesThatShareSvcIdOnATranspo
     type("");
     // Another tab composes its filter: the view is laid again over it.
     window.page = ServicePage::Radio;
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     EXPECT_EQ(shown(), Texts{});
     search().setDuplicatesOnly(false);
     EXPECT_EQ(shown(), (Texts{"bbc Radio 4", "Ёлка FM"}));

@@ -75,16 +75,16 @@ TEST_P(FilterTexts, ComposedFromPageCheckMarkAndCurrentRows) {
     window.filter = c.filterChecked;
     switch (c.action) {
         case Action::SatelliteClick:
-            logic.SatDBGridMouseDown();
+            logic.applySatelliteFilter();
             break;
         case Action::TransponderClick:
-            logic.TpDBGridKeyDown();
+            logic.applyTransponderFilter();
             break;
         case Action::TabChange:
-            logic.PageControl1Change();
+            logic.applyTabFilter();
             break;
         case Action::FilterClick:
-            logic.FilterItemClick();
+            logic.applyFilterCheck();
             break;
     }
     EXPECT_EQ(db.TrTable.filterText(), c.transponderFilter);
@@ -111,17 +111,17 @@ TEST_F(ViewFiltersTest, SatelliteThenTransponderThenTabShowTheRightServices) {
     window.filter = true;
     window.page = ServicePage::Radio;
     ASSERT_TRUE(db.SatelliteTable.locate(channeldb::SatField::Code, hotbird));
-    logic.SatDBGridMouseDown();
+    logic.applySatelliteFilter();
     EXPECT_EQ(column(db.TrTable, channeldb::TpField::Freq), (std::vector<std::string>{"12000"}));
     EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
               (std::vector<std::string>{"HotbirdRadio"}));
 
-    logic.TpDBGridMouseDown();
+    logic.applyTransponderFilter();
     EXPECT_EQ(db.ServiceTable.filterText(),
               "TpIdx=" + std::to_string(hotbirdTp) + " and TypCh = 0");
 
     window.page = ServicePage::TV;
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
               (std::vector<std::string>{"AstraTv", "HotbirdTv"}));
 }
@@ -132,9 +132,9 @@ TEST_F(ViewFiltersTest, UncheckingFilterShowsEveryServiceOfBothTypes) {
     addService(sat, tp, 1, "Tv");
     addService(sat, tp, 0, "Radio");
     window.filter = true;
-    logic.FilterItemClick();
+    logic.applyFilterCheck();
     window.filter = false;
-    logic.FilterItemClick();
+    logic.applyFilterCheck();
     expectAllFiltersEmpty();
     EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
               (std::vector<std::string>{"Tv", "Radio"}));
@@ -166,7 +166,7 @@ TEST_F(ViewFiltersTest, WithoutAnyGroupTheFavouritesViewShowsNothing) {
     addService(sat, tp, 1, "Tv", 0x0001);
     ASSERT_EQ(db.FavTable.recordCount(), 1);
     window.page = ServicePage::Favourites;
-    logic.PageControl1Change();
+    logic.applyTabFilter();
     EXPECT_EQ(db.FavTable.filterText(), "GroupFav_Code=-1 and TypCh=1");
     EXPECT_TRUE(db.FavTable.isEmpty());
 }
@@ -179,13 +179,13 @@ TEST_F(ViewFiltersTest, GridsAreRedrawnOncePerFilterChange) {
     HeardByGrid transponders(db.TrTable_DataSource);
     HeardByGrid services(db.ServiceTable_DataSource);
 
-    logic.SatDBGridKeyDown();
+    logic.applySatelliteFilter();
     EXPECT_EQ(transponders.resets, 1);
     EXPECT_EQ(services.resets, 1);
     EXPECT_EQ(transponders.rowChanges + services.rowChanges, 0);
     EXPECT_EQ(transponders.currentRowChanges + services.currentRowChanges, 0);
 
-    logic.TpDBGridMouseDown();
+    logic.applyTransponderFilter();
     EXPECT_EQ(transponders.resets, 1);
     EXPECT_EQ(services.resets, 2);
 }
