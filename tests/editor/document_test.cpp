@@ -130,6 +130,34 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(DocumentStateTest, FillPutsContentInPlaceOfTheFileAndStartsTheHistoryAfresh) {
+    logic.addSatellite();
+    ASSERT_TRUE(document.canUndo());
+    const auto madeUp = [](channeldb::TDM_7xx& tables, settingsfile::CRir&) {
+        tables.SatelliteTable.append();
+        tables.SatelliteTable.setText(channeldb::SatField::Name, "Made up");
+        tables.SatelliteTable.post();
+    };
+    document.fill(madeUp);
+    EXPECT_EQ(column(db.SatelliteTable, channeldb::SatField::Name),
+              (std::vector<std::string>{"Made up"}));
+    EXPECT_EQ(db.ServiceTable.rowCount(), 0);
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_FALSE(document.modified());
+    EXPECT_EQ(window.undoName, "");
+    // No save may replace the opened file with content that did not come from it.
+    EXPECT_EQ(document.fileName(), "");
+
+    // Content that fails half-way stays as far as it came, with no history either.
+    EXPECT_THROW(document.fill([&madeUp](channeldb::TDM_7xx& tables, settingsfile::CRir& rir) {
+        madeUp(tables, rir);
+        throw std::runtime_error("damaged");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(db.SatelliteTable.rowCount(), 1);
+    EXPECT_FALSE(document.canUndo());
+}
+
 TEST_F(DocumentStateTest, OpenAsksNothingWithoutChanges) {
     window.openAnswer = pathOf("a.rir");
     logic.open();
