@@ -219,9 +219,10 @@ private slots:
     }
 
     void printFifteenThousandRows() {
-        const QString path = folders->path(QStringLiteral("services-15000.rir"));
+        const QString path = folders->path(QStringLiteral("tv-15000.rir"));
+        // Three in four demo services are TV, and the TV tab lists TV alone.
         zalvon::demo::DemoSize size = zalvon::demo::kLargeDemoSize;
-        size.services = 15000;
+        size.services = 20000;
         size.memberships = 15000;
         writeDemoFile(path, size);
         TfrmMain& w = run->window();
