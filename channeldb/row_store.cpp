@@ -10,10 +10,7 @@ RowId RowStore::allocate(const std::byte* source) {
         row = free_.back();
         free_.pop_back();
     } else {
-        row = static_cast<RowId>(alive_.size());
-        alive_.push_back(0);
-        generation_.push_back(0);
-        bytes_.resize(bytes_.size() + recordSize_);
+        row = addRow();
     }
     alive_[row] = 1;
     ++generation_[row];
@@ -22,13 +19,7 @@ RowId RowStore::allocate(const std::byte* source) {
 }
 
 void RowStore::allocateAt(RowId row, const std::byte* source) {
-    while (alive_.size() <= row) {
-        const auto added = static_cast<RowId>(alive_.size());
-        alive_.push_back(0);
-        generation_.push_back(0);
-        bytes_.resize(bytes_.size() + recordSize_);
-        addFree(added);
-    }
+    while (alive_.size() <= row) addFree(addRow());
     if (alive(row)) return;
     const std::uint32_t place = freeIndex_[row];
     if (place < free_.size() && free_[place] == row) {
@@ -40,6 +31,15 @@ void RowStore::allocateAt(RowId row, const std::byte* source) {
     alive_[row] = 1;
     ++generation_[row];
     std::memcpy(record(row), source, recordSize_);
+}
+
+RowId RowStore::addRow() {
+    const auto row = static_cast<RowId>(alive_.size());
+    if ((row & kPageMask) == 0)
+        pages_.push_back(std::make_unique_for_overwrite<std::byte[]>(recordSize_ << kPageShift));
+    alive_.push_back(0);
+    generation_.push_back(0);
+    return row;
 }
 
 void RowStore::release(RowId row) {
@@ -55,8 +55,7 @@ void RowStore::addFree(RowId row) {
 }
 
 void RowStore::clear() {
-    bytes_.clear();
-    bytes_.shrink_to_fit();
+    pages_.clear();
     alive_.clear();
     generation_.clear();
     free_.clear();
