@@ -1,6 +1,6 @@
 // Speed and memory of the channel database at 5,000 and 20,000 services. The 20,000 figure of
 // each benchmark should stay within five times the 5,000 one, and a database of 20,000
-// services, 8,000 transponders and 20,000 favourites within 32 MiB.
+// services, 8,000 transponders and 20,000 favourites within 8 MiB.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

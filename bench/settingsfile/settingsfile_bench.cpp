@@ -1,6 +1,6 @@
 // Loading and saving a large settings file, each next to the bare zlib work on the same
 // chunks: inflating every chunk, and deflating every body at level 9. The settings file should
-// cost at most twice the inflation to load and at most 1.25 times the deflation to save.
+// cost at most three times the inflation to load and at most 1.25 times the deflation to save.
 //
 // `settingsfile_bench --large-file=PATH` only writes the large file to PATH (for measuring
 // `rirtool resave` on it).
