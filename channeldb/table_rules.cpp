@@ -20,10 +20,6 @@ std::int32_t currentInt(const Table& table, FieldIndex field) {
     return table.hasCurrentRow() ? table.asInt(field) : 0;
 }
 
-std::string currentText(const Table& table, FieldIndex field) {
-    return table.hasCurrentRow() ? table.asText(field) : std::string();
-}
-
 // Every data table starts with the fields `Code` and `N`.
 constexpr FieldIndex kNumberField = SatField::N;
 static_assert(SatField::Code == kCodeField);
@@ -110,7 +106,12 @@ void TDM_7xx::FavTableAfterInsert(Table& table) {
     table.setInt(FavField::GroupFav_Code, currentInt(GroupFavTable, GroupField::Code));
     table.setInt(FavField::Service_Code, currentInt(ServiceTable, SvcField::Code));
     table.setInt(FavField::TypCh, currentInt(ServiceTable, SvcField::TypCh));
-    table.setText(FavField::SatName, currentText(ServiceTable, SvcField::SatName));
+    // The service's calculated SatName, read from the side table it comes from: a load adds
+    // a favourite for every membership, and working out every calculated field of the service
+    // for one of them would cost more than the rest of the rule.
+    table.setText(FavField::SatName, ServiceTable.hasCurrentRow()
+                                         ? SatNameByCode.at(ServiceTable.asInt(SvcField::SatIdx))
+                                         : std::string());
 }
 
 void TDM_7xx::FavTableBeforeDelete(Table& table) {
