@@ -127,18 +127,6 @@ void ShowFirstRowIfCurrentHidden(Table& table) {
     if (table.visibleCount() > 0) table.goToVisible(0);
 }
 
-std::optional<std::int32_t> CurrentCodeOf(const Table& table) {
-    if (!table.hasCurrentRow()) return std::nullopt;
-    return CurrentCode(table);
-}
-
-// Makes the row with `code` current again if the filter shows it.
-void ReturnToShownRow(Table& table, std::optional<std::int32_t> code) {
-    if (!code || table.state() != Table::State::Browse) return;
-    if (table.hasCurrentRow() && CurrentCode(table) == *code) return;
-    table.locate(kCodeField, *code);
-}
-
 }  // namespace
 
 struct Document::Parts {
@@ -237,6 +225,7 @@ auto Document::replaceContent(Fill&& fill) {
     p.db.ClearAllFilters();
     p.db.EmptyAllTables();
     p.rir.Reset();
+    p.filters.forgetPagesCurrentRows();
     // The tables no longer hold the previous file: a save under its name would empty it.
     p.rir.FileName.clear();
     return fill();

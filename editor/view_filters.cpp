@@ -13,7 +13,12 @@ constexpr std::int32_t kNoGroup = -1;
 }  // namespace
 
 void ViewFilters::applyTabFilter() {
-    switch (view_.activePage()) {
+    const ServicePage page = view_.activePage();
+    const bool pageChanged = composedPage_ != page;
+    if (pageChanged && composedPage_ && db_.ServiceTable.hasCurrentRow())
+        pageCurrentRows_[*composedPage_] = CurrentCode(db_.ServiceTable);
+    composedPage_ = page;
+    switch (page) {
         case ServicePage::TV:
             db_.ServiceTable.setFilterText("TypCh=1");
             break;
@@ -26,6 +31,14 @@ void ViewFilters::applyTabFilter() {
             break;
     }
     search_.apply();
+    if (!pageChanged) return;
+    if (const auto left = pageCurrentRows_.find(page); left != pageCurrentRows_.end())
+        ReturnToShownRow(db_.ServiceTable, left->second);
+}
+
+void ViewFilters::forgetPagesCurrentRows() {
+    composedPage_.reset();
+    pageCurrentRows_.clear();
 }
 
 void ViewFilters::showWholePage() {

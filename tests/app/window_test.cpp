@@ -381,6 +381,23 @@ private slots:
         QCOMPARE(tv->model()->rowCount(), kSampleTv);
     }
 
+    void eachTabComesBackToItsOwnCurrentChannel() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        GridView* tv = w.tvTab()->grid();
+        GridView* radio = w.radioTab()->grid();
+        clickRow(tv, 5);
+        w.pageControl()->setCurrentIndex(1);
+        QCOMPARE(radio->currentIndex().row(), 0);
+        clickRow(radio, 2);
+        w.pageControl()->setCurrentIndex(0);
+        QCOMPARE(tv->currentIndex().row(), 5);
+        QTRY_COMPARE(w.tvTab()->number()->text(), QStringLiteral("6"));
+        w.pageControl()->setCurrentIndex(1);
+        QCOMPARE(radio->currentIndex().row(), 2);
+        QVERIFY(scene->errors.isEmpty());
+    }
+
     void titleClicksSortAndMarkTheColumns() {
         auto run = openSample();
         GridView* tv = run->window().tvTab()->grid();

@@ -171,6 +171,49 @@ TEST_F(ViewFiltersTest, WithoutAnyGroupTheFavouritesViewShowsNothing) {
     EXPECT_TRUE(db.FavTable.isEmpty());
 }
 
+TEST_F(ViewFiltersTest, EachTabKeepsItsOwnCurrentService) {
+    const auto sat = addSatellite();
+    const auto tp = addTransponder(sat, 11000);
+    addService(sat, tp, 1, "Tv 1");
+    const auto tv2 = addService(sat, tp, 1, "Tv 2");
+    addService(sat, tp, 1, "Tv 3");
+    for (const char* name : {"Radio 1", "Radio 2"}) addService(sat, tp, 0, name);
+    const auto current = [this] { return db.ServiceTable.asText(channeldb::SvcField::Name); };
+    const auto showPage = [this](ServicePage page) {
+        window.page = page;
+        logic.applyTabFilter();
+    };
+    showPage(ServicePage::TV);
+    ASSERT_TRUE(db.ServiceTable.locate(kCodeField, tv2));
+
+    showPage(ServicePage::Radio);
+    EXPECT_EQ(current(), "Radio 1") << "a page not shown before starts on its first row";
+    db.ServiceTable.last();
+    showPage(ServicePage::TV);
+    EXPECT_EQ(current(), "Tv 2");
+    showPage(ServicePage::Radio);
+    EXPECT_EQ(current(), "Radio 2");
+
+    // After a delete the next row is current, and the page comes back to it.
+    showPage(ServicePage::TV);
+    logic.deleteChannel();
+    showPage(ServicePage::Radio);
+    showPage(ServicePage::TV);
+    EXPECT_EQ(current(), "Tv 3");
+
+    // Another file's rows have other codes: its pages start on their first rows.
+    document.fill([](channeldb::TDM_7xx& tables, settingsfile::CRir&) {
+        for (int typCh : {1, 1, 0, 0, 0}) {
+            tables.ServiceTable.append();
+            tables.ServiceTable.setInt(channeldb::SvcField::TypCh, typCh);
+            tables.ServiceTable.post();
+        }
+    });
+    showPage(ServicePage::TV);
+    showPage(ServicePage::Radio);
+    EXPECT_EQ(db.ServiceTable.recNo(), 3);
+}
+
 TEST_F(ViewFiltersTest, GridsAreRedrawnOncePerFilterChange) {
     const auto sat = addSatellite();
     const auto tp = addTransponder(sat, 11000);
