@@ -10,7 +10,10 @@ MainFormLogic::MainFormLogic(Document& document, WindowPort& window)
       numbers_(document, window),
       shownNumbers_(document.db(), window) {
     document_.setView(&window);
-    document_.setOnChange([this] { documents_.showHistory(); });
+    document_.setOnChange([this] {
+        shownNumbers_.showKept();
+        documents_.showHistory();
+    });
     documents_.showHistory();
 }
 

@@ -1,5 +1,7 @@
 #include "editor/shown_numbers.h"
 
+#include <string>
+
 namespace zalvon::editor {
 
 namespace SatField = channeldb::SatField;
@@ -14,26 +16,71 @@ ShownNumbers::~ShownNumbers() { db_.setEvents(nullptr); }
 
 void ShownNumbers::rowInserted(const channeldb::Table& table) {
     if (&table == &db_.SatelliteTable) {
-        window_.showStatus(StatusSlot::Sat, table.asText(SatField::N));
+        show(SatStatus, table.asInt(SatField::N));
     } else if (&table == &db_.TrTable) {
-        window_.showStatus(StatusSlot::Tp, table.asText(TpField::N));
+        show(TpStatus, table.asInt(TpField::N));
     } else if (&table == &db_.ServiceTable) {
-        window_.showStatus(StatusSlot::Ch, table.asText(SvcField::LogicalChNum));
+        show(ChStatus, table.asInt(SvcField::LogicalChNum));
     }
 }
 
 void ShownNumbers::currentRowMoved(const channeldb::Table& table) {
     // Without a current row the box shows nothing.
-    const auto number = [&table](channeldb::FieldIndex field) {
-        return table.hasCurrentRow() ? table.asText(field) : std::string();
+    const auto number = [&table](channeldb::FieldIndex field) -> std::optional<std::int32_t> {
+        if (!table.hasCurrentRow()) return std::nullopt;
+        return table.asInt(field);
     };
     if (&table == &db_.SatelliteTable) {
-        window_.showNumber(NumberBox::Satellite, number(SatField::N));
+        show(SatBox, number(SatField::N));
     } else if (&table == &db_.TrTable) {
-        window_.showNumber(NumberBox::Transponder, number(TpField::N));
+        show(TpBox, number(TpField::N));
     } else if (&table == &db_.ServiceTable) {
-        window_.showNumber(NumberBox::Channel, number(SvcField::N));
+        show(ChBox, number(SvcField::N));
     }
 }
+
+void ShownNumbers::showKept() {
+    if (!anyKept_) return;
+    anyKept_ = false;
+    for (int place = 0; place < kPlaces; ++place) {
+        Kept& kept = kept_[static_cast<std::size_t>(place)];
+        if (!kept.waiting) continue;
+        kept.waiting = false;
+        tell(static_cast<Place>(place), kept.number);
+    }
+}
+
+void ShownNumbers::show(Place place, std::optional<std::int32_t> number) {
+    if (viewsDetached()) {
+        kept_[static_cast<std::size_t>(place)] = {true, number};
+        anyKept_ = true;
+        return;
+    }
+    showKept();
+    tell(place, number);
+}
+
+void ShownNumbers::tell(Place place, std::optional<std::int32_t> number) {
+    const std::string text = number ? std::to_string(*number) : std::string();
+    switch (place) {
+        case SatStatus:
+            return window_.showStatus(StatusSlot::Sat, text);
+        case TpStatus:
+            return window_.showStatus(StatusSlot::Tp, text);
+        case ChStatus:
+            return window_.showStatus(StatusSlot::Ch, text);
+        case SatBox:
+            return window_.showNumber(NumberBox::Satellite, text);
+        case TpBox:
+            return window_.showNumber(NumberBox::Transponder, text);
+        case ChBox:
+            return window_.showNumber(NumberBox::Channel, text);
+        case kPlaces:
+            return;
+    }
+}
+
+// Every view is detached at once; the service list stands for them all.
+bool ShownNumbers::viewsDetached() const { return db_.ServiceTable_DataSource.table() == nullptr; }
 
 }  // namespace zalvon::editor

@@ -3,6 +3,14 @@
 // The numbers the window shows from the rows as they change: the number a new satellite or
 // transponder was given after "Sat:" and "Tp:", a new channel's logical number after "Ch:", and
 // the current satellite's, transponder's and channel's `N` in the number boxes.
+//
+// While the views are detached (a load, a bulk delete) the rows come and go by the thousand and
+// no grid shows them: only the last number of each slot and box is kept, and the window is told
+// once, when the work is done.
+
+#include <array>
+#include <cstdint>
+#include <optional>
 
 #include "channeldb/channel_tables.h"
 #include "channeldb/table_events.h"
@@ -21,9 +29,24 @@ public:
     void rowInserted(const channeldb::Table& table) override;
     void currentRowMoved(const channeldb::Table& table) override;
 
+    // Tells the window the numbers kept while the views were detached.
+    void showKept();
+
 private:
+    enum Place { SatStatus, TpStatus, ChStatus, SatBox, TpBox, ChBox, kPlaces };
+    struct Kept {
+        bool waiting = false;
+        std::optional<std::int32_t> number;  // none: an empty box
+    };
+
+    void show(Place place, std::optional<std::int32_t> number);
+    void tell(Place place, std::optional<std::int32_t> number);
+    bool viewsDetached() const;
+
     channeldb::TDM_7xx& db_;
     WindowPort& window_;
+    std::array<Kept, kPlaces> kept_{};
+    bool anyKept_ = false;
 };
 
 }  // namespace zalvon::editor

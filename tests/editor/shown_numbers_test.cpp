@@ -104,6 +104,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"Services", [](TDM_7xx& db) -> Table& { return db.ServiceTable; },
                               NumberBox::Channel, true}));
 
+TEST_F(ShownNumbersTest, WhileTheViewsAreDetachedTheLastNumbersWaitToBeShownOnce) {
+    db.DetachAllViews();
+    for (int i = 0; i < 3; ++i) {
+        db.SatelliteTable.append();
+        db.SatelliteTable.post();
+    }
+    db.SatelliteTable.first();
+    EXPECT_TRUE(window.status.empty());
+    EXPECT_TRUE(window.numbers.empty());
+    db.AttachAllViews();
+
+    shown.showKept();
+    EXPECT_EQ(window.status[StatusSlot::Sat], "3");
+    EXPECT_EQ(window.numbers[NumberBox::Satellite], (std::vector<std::string>{"1"}));
+    shown.showKept();
+    EXPECT_EQ(window.numbers[NumberBox::Satellite].size(), 1u) << "shown once";
+
+    // A number heard with the views back shows what waited first, then itself.
+    db.DetachAllViews();
+    db.SatelliteTable.next();
+    db.AttachAllViews();
+    db.SatelliteTable.last();
+    EXPECT_EQ(window.numbers[NumberBox::Satellite], (std::vector<std::string>{"1", "2", "3"}));
+}
+
 TEST(ShownNumbersLifetimeTest, TheTablesStopReportingWhenTheListenerGoes) {
     TDM_7xx db;
     FakeWindow window;
