@@ -125,11 +125,9 @@ void TDM_7xx::AttachAllViews() {
     }
 }
 
-void TDM_7xx::DeleteServicesWhere(const RowPredicate& matches) {
-    ServiceTable.removeWhere(matches);
-}
+void TDM_7xx::DeleteServicesWhere(const FieldEquals& match) { ServiceTable.removeWhere(match); }
 
-void TDM_7xx::DeleteTranspondersWhere(const RowPredicate& matches) { TrTable.removeWhere(matches); }
+void TDM_7xx::DeleteTranspondersWhere(const FieldEquals& match) { TrTable.removeWhere(match); }
 
 void TDM_7xx::setEvents(TableEvents* events) { events_ = events; }
 

@@ -160,8 +160,8 @@ public:
     void AttachAllViews();
 
     // Every row `matches` picks, each with its table's rule; no view's filter changes.
-    void DeleteServicesWhere(const RowPredicate& matches);
-    void DeleteTranspondersWhere(const RowPredicate& matches);
+    void DeleteServicesWhere(const FieldEquals& match);
+    void DeleteTranspondersWhere(const FieldEquals& match);
 
     // Who hears the data tables' new rows and current-row moves; nullptr (the default): no one.
     void setEvents(TableEvents* events);

@@ -21,10 +21,6 @@ public:
     bool asBool(FieldIndex field) const { return valueAsBool(value(field)); }
     double asFloat(FieldIndex field) const { return valueAsFloat(value(field)); }
     std::string asText(FieldIndex field) const { return valueAsText(value(field)); }
-    // As a filter compares: a never-set value equals nothing.
-    bool holds(FieldIndex field, std::int32_t number) const {
-        return valueEquals(value(field), number);
-    }
 
 private:
     std::optional<FieldValue> value(FieldIndex field) const {
@@ -34,10 +30,5 @@ private:
     const Table& table_;
     std::int32_t code_;
 };
-
-// The rows whose `field` holds `number`, as the filter "field=number" shows them.
-inline RowPredicate FieldEquals(FieldIndex field, std::int32_t number) {
-    return [field, number](const StoredRow& row) { return row.holds(field, number); };
-}
 
 }  // namespace zalvon::channeldb

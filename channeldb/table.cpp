@@ -190,15 +190,19 @@ void Table::post() { impl_->post(); }
 void Table::cancel() { impl_->cancel(); }
 void Table::remove() { impl_->remove(); }
 
-void Table::removeWhere(const RowPredicate& matches) {
+void Table::removeWhere(const FieldEquals& match) {
     Impl& d = *impl_;
+    d.checkField(match.field);
+    if (!d.layout.isStored(match.field) || d.def(match.field).type != FieldType::Integer)
+        throw std::invalid_argument("table " + d.name + ": field " +
+                                    std::string(d.def(match.field).name) + " is no stored integer");
     d.checkBrowseMode();
-    std::vector<std::int32_t> picked;
-    for (const std::int32_t code : codesInOrder())
-        if (matches(StoredRow(*this, code))) picked.push_back(code);
+    std::vector<std::pair<RowId, std::uint32_t>> picked;
+    for (const RowId row : d.rowsHolding(match.field, match.number))
+        picked.emplace_back(row, d.store.generation(row));
     // A rule may already have removed a picked row with an earlier one.
-    for (const std::int32_t code : picked)
-        if (const RowId row = d.findRow(kCodeField, code); row != kNoRow) d.removeRow(row);
+    for (const auto [row, generation] : picked)
+        if (d.store.alive(row) && d.store.generation(row) == generation) d.removeRow(row);
 }
 
 // Like the data sets the views were built for, every navigation call raises after-scroll,

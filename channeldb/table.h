@@ -110,8 +110,14 @@ public:
     virtual void setText(FieldIndex field, std::string_view value) = 0;
 };
 
-// Picks the stored rows a bulk command acts on (a bulk delete), whatever any view shows.
-using RowPredicate = std::function<bool(const StoredRow&)>;
+// The stored rows whose integer `field` holds `number` (a never-set value equals nothing), as
+// the filter "field=number" would show them, whatever any view shows: what a bulk delete names
+// its rows by. The table finds them through its index of the field, so the cost follows the
+// rows found, not the size of the table.
+struct FieldEquals {
+    FieldIndex field;
+    std::int32_t number;
+};
 
 class Table {
 public:
@@ -164,9 +170,10 @@ public:
     // The facility's Delete. While inserting it drops the new row; an unposted edit is
     // dropped with the row it belongs to.
     void remove();
-    // Removes every stored row `matches` picks, hidden rows included, each with the
-    // before-delete rule reading it as the current row; the filter and the search stay.
-    void removeWhere(const RowPredicate& matches);
+    // Removes every stored row `match` picks, hidden rows included, in the table's order, each
+    // with the before-delete rule reading it as the current row; the filter and the search
+    // stay. std::invalid_argument when the field is no stored integer.
+    void removeWhere(const FieldEquals& match);
 
     // Navigation over the rows the filter lets through, in the current order. Each call
     // posts a pending row first and raises after-scroll, as a data set's navigation does.

@@ -127,6 +127,9 @@ struct Table::Impl : JournalTarget {
     bool placeInSortOrder(RowId row, bool isNew);
     void updateVisibility(RowId row, bool placeChanged);
     void noteIndexedValues(RowId row, const std::byte* before);
+    // The stored rows whose integer `field` holds `value`, in the table's order, read through
+    // the field's index.
+    std::vector<RowId> rowsHolding(FieldIndex field, std::int32_t value);
     void rebuildVisible();
 
     // Row moves (table_moves.cpp).

@@ -119,6 +119,16 @@ void Table::Impl::noteIndexedValues(RowId row, const std::byte* before) {
     }
 }
 
+std::vector<RowId> Table::Impl::rowsHolding(FieldIndex field, std::int32_t value) {
+    std::vector<RowId> rows = equalityIndex(field).rowsWith(value, [&](RowId row) {
+        const std::byte* record = store.record(row);
+        return store.alive(row) && !layout.isNull(record, field) &&
+               layout.getInt(record, field) == value;
+    });
+    sortRows(rows);
+    return rows;
+}
+
 void Table::Impl::rebuildVisible() {
     std::vector<RowId> rows;
     const auto indexed = std::find_if(filter.begin(), filter.end(), [&](const FilterComparison& c) {
@@ -126,15 +136,8 @@ void Table::Impl::rebuildVisible() {
     });
     if (filterApplies() && indexed != filter.end()) {
         // Only the rows holding the compared value are read, so the cost follows the matches.
-        const FieldIndex field = indexed->field;
-        const std::int32_t value = indexed->value;
-        rows = equalityIndex(field).rowsWith(value, [&](RowId row) {
-            const std::byte* record = store.record(row);
-            return store.alive(row) && !layout.isNull(record, field) &&
-                   layout.getInt(record, field) == value;
-        });
+        rows = rowsHolding(indexed->field, indexed->value);
         std::erase_if(rows, [&](RowId row) { return !passesFilter(row); });
-        sortRows(rows);
     } else {
         rows = order().rows();
         std::erase_if(rows, [&](RowId row) { return !passesFilter(row); });

@@ -92,7 +92,7 @@ void TDM_7xx::ServiceTableAfterInsert(Table& table) {
 }
 
 void TDM_7xx::ServiceTableBeforeDelete(Table& table) {
-    FavTable.removeWhere(FieldEquals(FavField::Service_Code, table.asInt(SvcField::Code)));
+    FavTable.removeWhere(FieldEquals{FavField::Service_Code, table.asInt(SvcField::Code)});
 }
 
 void TDM_7xx::ServiceTableCalcFields(CalcRow& row) {

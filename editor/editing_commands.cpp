@@ -52,7 +52,7 @@ void EditingCommands::deleteChannel() { db_.ServiceTable.remove(); }
 void EditingCommands::deleteTransponder() {
     if (db_.TrTable.isEmpty()) return;
     ViewsDetached detached(db_);
-    db_.DeleteServicesWhere(channeldb::FieldEquals(SvcField::TpIdx, CurrentCode(db_.TrTable)));
+    db_.DeleteServicesWhere(channeldb::FieldEquals{SvcField::TpIdx, CurrentCode(db_.TrTable)});
     db_.TrTable.remove();
     // The services of the transponder now current.
     if (view_.filterChecked()) filters_.ApplyTransponderFilter();
@@ -62,8 +62,8 @@ void EditingCommands::deleteSatellite() {
     if (db_.SatelliteTable.isEmpty()) return;
     ViewsDetached detached(db_);
     const std::int32_t satellite = CurrentCode(db_.SatelliteTable);
-    db_.DeleteTranspondersWhere(channeldb::FieldEquals(TpField::SatIdx, satellite));
-    db_.DeleteServicesWhere(channeldb::FieldEquals(SvcField::SatIdx, satellite));
+    db_.DeleteTranspondersWhere(channeldb::FieldEquals{TpField::SatIdx, satellite});
+    db_.DeleteServicesWhere(channeldb::FieldEquals{SvcField::SatIdx, satellite});
     db_.SatelliteTable.remove();
     // The transponders and services of the satellite now current.
     if (view_.filterChecked()) filters_.ApplySatelliteFilter();
@@ -80,7 +80,7 @@ void EditingCommands::deleteChannelsOfTransponder() {
 void EditingCommands::deleteChannelsOf(const channeldb::Table& owner, channeldb::FieldIndex link) {
     if (owner.isEmpty()) return;
     ViewsDetached detached(db_);
-    db_.DeleteServicesWhere(channeldb::FieldEquals(link, CurrentCode(owner)));
+    db_.DeleteServicesWhere(channeldb::FieldEquals{link, CurrentCode(owner)});
 }
 
 }  // namespace zalvon::editor

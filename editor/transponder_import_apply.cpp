@@ -40,7 +40,7 @@ void ApplyImportPlan(channeldb::TDM_7xx& db, const exchange::ImportPlan& plan) {
     }
     for (const exchange::Deletion& deletion : plan.deletions) {
         db.DeleteServicesWhere(
-            channeldb::FieldEquals(channeldb::SvcField::TpIdx, deletion.transponderCode));
+            channeldb::FieldEquals{channeldb::SvcField::TpIdx, deletion.transponderCode});
         if (transponders.locate(kCodeField, deletion.transponderCode)) transponders.remove();
     }
 }

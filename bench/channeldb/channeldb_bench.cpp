@@ -121,7 +121,7 @@ void BM_DeleteHalfOfTheServices(benchmark::State& state) {
         auto db = filledDatabase(services);
         state.ResumeTiming();
         db->DetachAllViews();
-        db->DeleteServicesWhere(FieldEquals(SvcField::TypCh, 0));
+        db->DeleteServicesWhere(FieldEquals{SvcField::TypCh, 0});
         db->AttachAllViews();
         state.PauseTiming();
         db.reset();

@@ -35,8 +35,8 @@ struct Session {
 void deleteSatellite(TDM_7xx& db, std::int32_t code) {
     JournalStep step(db.journal(), MarkedText::Plain("Delete satellite"));
     db.DetachAllViews();
-    db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, code));
-    db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, code));
+    db.DeleteTranspondersWhere(FieldEquals{TpField::SatIdx, code});
+    db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, code});
     db.SatelliteTable.locate(SatField::Code, code);
     db.SatelliteTable.remove();
     db.AttachAllViews();

@@ -15,8 +15,8 @@ namespace {
 
 // The satellite's services first (their favourites with them), then its transponders.
 void deleteSatellite(TDM_7xx& db, std::int32_t code) {
-    db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, code));
-    db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, code));
+    db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, code});
+    db.DeleteTranspondersWhere(FieldEquals{TpField::SatIdx, code});
     ASSERT_TRUE(db.SatelliteTable.locate(SatField::Code, code));
     db.SatelliteTable.remove();
 }
@@ -57,104 +57,107 @@ TEST_P(JournalCaseTest, UndoRestoresRedoRepeatsExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JournalCaseTest,
-    ::testing::Values(
-        JournalCase{"DeleteSatelliteWithTranspondersServicesFavourites",
-                    [](TDM_7xx& db) { deleteSatellite(db, 0); }},
-        JournalCase{"DeleteLastSatellite", [](TDM_7xx& db) { deleteSatellite(db, 1); }},
-        JournalCase{"DeleteServiceWithFavourites",
-                    [](TDM_7xx& db) {
-                        locateService(db, 0);
-                        db.ServiceTable.remove();
-                    }},
-        JournalCase{"DeleteFavouriteClearsGroupBit",
-                    [](TDM_7xx& db) {
-                        db.GroupFavTable.locate(GroupField::Code, 3);
-                        db.FavTable.setFilterText("GroupFav_Code=3");
-                        db.FavTable.next();
-                        db.FavTable.remove();
-                    }},
-        JournalCase{"BulkDeleteServicesWhere",
-                    [](TDM_7xx& db) { db.DeleteServicesWhere(FieldEquals(SvcField::TypCh, 0)); }},
-        JournalCase{
-            "DeleteTranspondersWhere",
-            [](TDM_7xx& db) { db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, 1)); }},
-        JournalCase{"EditServiceName",
-                    [](TDM_7xx& db) {
-                        locateService(db, 4);
-                        db.ServiceTable.setText(SvcField::Name, "Renamed");
-                        db.ServiceTable.post();
-                    }},
-        JournalCase{"SetNeverSetField",
-                    [](TDM_7xx& db) {
-                        locateService(db, 12);
-                        db.ServiceTable.setInt(SvcField::TypCh, 1);
-                        db.ServiceTable.setBool(SvcField::IsLock, true);
-                        db.ServiceTable.post();
-                    }},
-        JournalCase{"RenameSatelliteChangesSideTable",
-                    [](TDM_7xx& db) {
-                        db.SatelliteTable.locate(SatField::Code, 1);
-                        db.SatelliteTable.setText(SatField::Name, "Hot Bird");
-                        db.SatelliteTable.post();
-                    }},
-        JournalCase{"TransponderFrequencyChangesSideTable",
-                    [](TDM_7xx& db) {
-                        db.TrTable.locate(TpField::Code, 2);
-                        db.TrTable.setInt(TpField::Freq, 12000);
-                        db.TrTable.post();
-                    }},
-        JournalCase{"ChangeCode",
-                    [](TDM_7xx& db) {
-                        locateService(db, 3);
-                        db.ServiceTable.setInt(SvcField::Code, 77);
-                        db.ServiceTable.post();
-                    }},
-        JournalCase{"AppendSatelliteTransponderServiceFavourite",
-                    [](TDM_7xx& db) {
-                        for (Table* table :
-                             {&db.SatelliteTable, &db.TrTable, &db.ServiceTable, &db.FavTable}) {
-                            table->append();
-                            table->post();
-                        }
-                    }},
-        JournalCase{"AppendThenDeleteInOneStep",
-                    [](TDM_7xx& db) {
-                        db.ServiceTable.setFilterText("");
-                        db.ServiceTable.append();
-                        db.ServiceTable.post();
-                        db.ServiceTable.first();
-                        db.ServiceTable.remove();
-                        db.ServiceTable.last();
-                        db.ServiceTable.remove();
-                        db.ServiceTable.append();
-                        db.ServiceTable.post();
-                    }},
-        JournalCase{"MoveRow", [](TDM_7xx& db) { db.ServiceTable.moveRow(2, 9); }},
-        JournalCase{"MoveBlock",
-                    [](TDM_7xx& db) {
-                        db.ServiceTable.moveRowsTo({9, 1, 5}, 3);
-                    }},
-        JournalCase{"MoveThenDeleteThenMove",
-                    [](TDM_7xx& db) {
-                        db.ServiceTable.moveRowsTo({12, 13}, 1);
-                        locateService(db, 11);
-                        db.ServiceTable.remove();
-                        db.ServiceTable.moveRow(1, 11);
-                    }},
-        JournalCase{"DeleteConsecutiveRowsFromTheBack",
-                    [](TDM_7xx& db) {
-                        for (std::int32_t code : {5, 6, 7, 8}) {
-                            locateService(db, code);
-                            db.ServiceTable.remove();
-                        }
-                    }},
-        JournalCase{"DeleteConsecutiveRowsFromTheFront",
-                    [](TDM_7xx& db) {
-                        for (std::int32_t code : {8, 7, 6, 5}) {
-                            locateService(db, code);
-                            db.ServiceTable.remove();
-                        }
-                    }}),
+    ::testing::Values(JournalCase{"DeleteSatelliteWithTranspondersServicesFavourites",
+                                  [](TDM_7xx& db) { deleteSatellite(db, 0); }},
+                      JournalCase{"DeleteLastSatellite",
+                                  [](TDM_7xx& db) { deleteSatellite(db, 1); }},
+                      JournalCase{"DeleteServiceWithFavourites",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 0);
+                                      db.ServiceTable.remove();
+                                  }},
+                      JournalCase{"DeleteFavouriteClearsGroupBit",
+                                  [](TDM_7xx& db) {
+                                      db.GroupFavTable.locate(GroupField::Code, 3);
+                                      db.FavTable.setFilterText("GroupFav_Code=3");
+                                      db.FavTable.next();
+                                      db.FavTable.remove();
+                                  }},
+                      JournalCase{"BulkDeleteServicesWhere",
+                                  [](TDM_7xx& db) {
+                                      db.DeleteServicesWhere(FieldEquals{SvcField::TypCh, 0});
+                                  }},
+                      JournalCase{"DeleteTranspondersWhere",
+                                  [](TDM_7xx& db) {
+                                      db.DeleteTranspondersWhere(FieldEquals{TpField::SatIdx, 1});
+                                  }},
+                      JournalCase{"EditServiceName",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 4);
+                                      db.ServiceTable.setText(SvcField::Name, "Renamed");
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"SetNeverSetField",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 12);
+                                      db.ServiceTable.setInt(SvcField::TypCh, 1);
+                                      db.ServiceTable.setBool(SvcField::IsLock, true);
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"RenameSatelliteChangesSideTable",
+                                  [](TDM_7xx& db) {
+                                      db.SatelliteTable.locate(SatField::Code, 1);
+                                      db.SatelliteTable.setText(SatField::Name, "Hot Bird");
+                                      db.SatelliteTable.post();
+                                  }},
+                      JournalCase{"TransponderFrequencyChangesSideTable",
+                                  [](TDM_7xx& db) {
+                                      db.TrTable.locate(TpField::Code, 2);
+                                      db.TrTable.setInt(TpField::Freq, 12000);
+                                      db.TrTable.post();
+                                  }},
+                      JournalCase{"ChangeCode",
+                                  [](TDM_7xx& db) {
+                                      locateService(db, 3);
+                                      db.ServiceTable.setInt(SvcField::Code, 77);
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"AppendSatelliteTransponderServiceFavourite",
+                                  [](TDM_7xx& db) {
+                                      for (Table* table : {&db.SatelliteTable, &db.TrTable,
+                                                           &db.ServiceTable, &db.FavTable}) {
+                                          table->append();
+                                          table->post();
+                                      }
+                                  }},
+                      JournalCase{"AppendThenDeleteInOneStep",
+                                  [](TDM_7xx& db) {
+                                      db.ServiceTable.setFilterText("");
+                                      db.ServiceTable.append();
+                                      db.ServiceTable.post();
+                                      db.ServiceTable.first();
+                                      db.ServiceTable.remove();
+                                      db.ServiceTable.last();
+                                      db.ServiceTable.remove();
+                                      db.ServiceTable.append();
+                                      db.ServiceTable.post();
+                                  }},
+                      JournalCase{"MoveRow", [](TDM_7xx& db) { db.ServiceTable.moveRow(2, 9); }},
+                      JournalCase{"MoveBlock",
+                                  [](TDM_7xx& db) {
+                                      db.ServiceTable.moveRowsTo({9, 1, 5}, 3);
+                                  }},
+                      JournalCase{"MoveThenDeleteThenMove",
+                                  [](TDM_7xx& db) {
+                                      db.ServiceTable.moveRowsTo({12, 13}, 1);
+                                      locateService(db, 11);
+                                      db.ServiceTable.remove();
+                                      db.ServiceTable.moveRow(1, 11);
+                                  }},
+                      JournalCase{"DeleteConsecutiveRowsFromTheBack",
+                                  [](TDM_7xx& db) {
+                                      for (std::int32_t code : {5, 6, 7, 8}) {
+                                          locateService(db, code);
+                                          db.ServiceTable.remove();
+                                      }
+                                  }},
+                      JournalCase{"DeleteConsecutiveRowsFromTheFront",
+                                  [](TDM_7xx& db) {
+                                      for (std::int32_t code : {8, 7, 6, 5}) {
+                                          locateService(db, code);
+                                          db.ServiceTable.remove();
+                                      }
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JournalTest, EachChangeOutsideAStepIsAStepOfItsOwnWithItsCascade) {

@@ -332,7 +332,7 @@ protected:
 // A bulk delete picks its rows whatever the views show (the radio service the TV view hides
 // goes too) and leaves every view's filter as it was.
 TEST_F(BulkDeleteTest, DeleteServicesWhereRemovesTheSelectedServicesAndTheirFavourites) {
-    db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, astra));
+    db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, astra});
 
     EXPECT_EQ(db.ServiceTable.filterText(), "TypCh=1");
     EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code), (std::vector<std::int32_t>{keptTv}));
@@ -348,7 +348,7 @@ TEST_F(BulkDeleteTest, DeleteServicesWhereRemovesTheSelectedServicesAndTheirFavo
 }
 
 TEST_F(BulkDeleteTest, DeleteTranspondersWhereLeavesTheServicesAlone) {
-    db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, astra));
+    db.DeleteTranspondersWhere(FieldEquals{TpField::SatIdx, astra});
 
     EXPECT_EQ(db.TrTable.filterText(), "");
     db.ClearAllFilters();
@@ -358,12 +358,31 @@ TEST_F(BulkDeleteTest, DeleteTranspondersWhereLeavesTheServicesAlone) {
 }
 
 TEST_F(BulkDeleteTest, ADeleteThatSelectsNothingChangesNothing) {
-    db.DeleteServicesWhere(FieldEquals(SvcField::SatIdx, 77));
-    db.DeleteTranspondersWhere(FieldEquals(TpField::SatIdx, 77));
+    db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, 77});
+    db.DeleteTranspondersWhere(FieldEquals{TpField::SatIdx, 77});
     db.ClearAllFilters();
     EXPECT_EQ(db.ServiceTable.recordCount(), 5);
     EXPECT_EQ(db.TrTable.recordCount(), 3);
     EXPECT_EQ(db.FavTable.recordCount(), 5);
+}
+
+// The rows are found through the field's index, which must follow later edits of the field.
+TEST_F(BulkDeleteTest, ARowWhoseFieldChangedSinceTheLastDeleteIsJudgedByItsNewValue) {
+    db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, 77});
+    db.ServiceTable.setIntOfCode(lastGone, SvcField::SatIdx, hotbird);
+    db.ServiceTable.setIntOfCode(keptRadio, SvcField::SatIdx, astra);
+    db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, astra});
+    db.ClearAllFilters();
+    EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code),
+              (std::vector<std::int32_t>{keptTv, lastGone}));
+}
+
+TEST_F(BulkDeleteTest, AFieldThatIsNoStoredIntegerIsRefused) {
+    EXPECT_THROW(db.ServiceTable.removeWhere(FieldEquals{SvcField::Name, 0}),
+                 std::invalid_argument);
+    EXPECT_THROW(db.ServiceTable.removeWhere(FieldEquals{SvcField::SatName, 0}),
+                 std::invalid_argument);
+    EXPECT_EQ(db.ServiceTable.rowCount(), 5);
 }
 
 }  // namespace

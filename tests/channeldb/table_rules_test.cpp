@@ -426,7 +426,8 @@ TEST(TableRulesWithoutListenerTest, RulesRunWithNoOneListening) {
     db.FavTable.post();
     db.SatelliteTable.first();
     db.TrTable.first();
-    db.DeleteServicesWhere([](const StoredRow&) { return true; });
+    db.ServiceTable.first();
+    db.ServiceTable.remove();
     EXPECT_TRUE(db.ServiceTable.isEmpty());
     db.ClearAllFilters();
     EXPECT_TRUE(db.FavTable.isEmpty());
