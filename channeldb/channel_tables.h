@@ -159,7 +159,7 @@ public:
     void EmptyAllTables();
     void AttachAllViews();
 
-    // Every row `matches` picks, each with its table's rule; no view's filter changes.
+    // Every row `match` picks, each with its table's rule; no view's filter changes.
     void DeleteServicesWhere(const FieldEquals& match);
     void DeleteTranspondersWhere(const FieldEquals& match);
 

@@ -160,6 +160,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The rows an undo brings back are found by the next bulk delete, as they were by the first.
+TEST_F(JournalTest, ABulkDeleteAfterAnUndoFindsTheRowsItBroughtBack) {
+    const std::string before = picture(db);
+    {
+        JournalStep step(journal, MarkedText::Plain("Delete satellite"));
+        deleteSatellite(db, 0);
+    }
+    const std::string after = picture(db);
+    journal.undo();
+    ASSERT_EQ(picture(db), before);
+    {
+        JournalStep step(journal, MarkedText::Plain("Delete satellite"));
+        deleteSatellite(db, 0);
+    }
+    EXPECT_EQ(picture(db), after);
+}
+
 TEST_F(JournalTest, EachChangeOutsideAStepIsAStepOfItsOwnWithItsCascade) {
     const std::string start = picture(db);
     locateService(db, 0);
