@@ -314,7 +314,7 @@ void Document::orderLike(const exchange::OrderPlan& plan) {
         parts_->db.ClearAllFilters();
         ApplyOrderPlan(parts_->db, parts_->favourites, plan);
     });
-    recomposeFilters();
+    recomposeFilters(FiltersLeft::Cleared);
 }
 
 MergeCounts Document::mergeFrom(const channeldb::TDM_7xx& other,
@@ -328,7 +328,7 @@ MergeCounts Document::mergeFrom(const channeldb::TDM_7xx& other,
                  parts_->db.ClearAllFilters();
                  counts = MergeChosen(parts_->db, parts_->favourites, other, comparison, chosen);
              });
-    recomposeFilters();
+    recomposeFilters(FiltersLeft::Cleared);
     return counts;
 }
 
@@ -337,7 +337,7 @@ void Document::importTransponders(const exchange::ImportPlan& plan) {
         parts_->db.ClearAllFilters();
         ApplyImportPlan(parts_->db, plan);
     });
-    recomposeFilters();
+    recomposeFilters(FiltersLeft::Cleared);
 }
 
 void Document::addSatellite() {
@@ -557,7 +557,7 @@ void Document::undo() {
     parts_->lastAction = UndoneMessage(undoStep());
     parts_->selection.collapseAll();
     parts_->journal.undo();
-    recomposeFilters();
+    recomposeFilters(FiltersLeft::AsRestored);
 }
 
 void Document::redo() {
@@ -566,17 +566,19 @@ void Document::redo() {
     parts_->lastAction = RedoneMessage(redoStep());
     parts_->selection.collapseAll();
     parts_->journal.redo();
-    recomposeFilters();
+    recomposeFilters(FiltersLeft::AsRestored);
 }
 
 ActionMessage Document::takeLastAction() { return std::exchange(parts_->lastAction, {}); }
 
-void Document::recomposeFilters() {
+void Document::recomposeFilters(FiltersLeft left) {
     channeldb::TDM_7xx& db = parts_->db;
     // A filter puts its table on the first shown row; the click on the restored transponder,
     // and the restored channel, come back where the new filters show them.
     const auto transponder = CurrentCodeOf(db.TrTable);
     const auto channel = CurrentCodeOf(db.ServiceTable);
+    // Without it the TV tab would list the radio services too.
+    if (left == FiltersLeft::Cleared) parts_->filters.applyTabFilter();
     ShowFirstRowIfCurrentHidden(db.SatelliteTable);
     parts_->filters.ApplySatelliteFilter();
     ReturnToShownRow(db.TrTable, transponder);

@@ -132,16 +132,19 @@ public:
     void moveFavouriteDown();
 
     // "Order like…": the services take the order (and, when the plan says so, the favourite
-    // groups) of a reference, in one step; any sort and every filter are cleared first.
+    // groups) of a reference, in one step; any sort and every filter are cleared first, and the
+    // views show the active page's rows again afterwards.
     void orderLike(const exchange::OrderPlan& plan);
     // "Сравнить с…" and `rirtool merge`: the chosen differences of `other`, which `comparison`
     // compared with this list, taken over in one step "Merge from <fileLabel>"; any sort of
-    // the services and every filter are cleared first.
+    // the services and every filter are cleared first, and the views show the active page's
+    // rows again afterwards.
     MergeCounts mergeFrom(const channeldb::TDM_7xx& other,
                           const exchange::ListComparison& comparison,
                           const std::vector<bool>& chosen, std::string_view fileLabel);
     // "Импорт транспондеров…": a published list's satellites and transponders laid over the
-    // tables as the plan says, in one step; every filter is cleared first.
+    // tables as the plan says, in one step; every filter is cleared first, and the views show
+    // the active page's rows again afterwards.
     void importTransponders(const exchange::ImportPlan& plan);
 
     // A title-click sort of `table` by `fields`, which a save writes: the rows take the sorted
@@ -218,7 +221,10 @@ private:
     bool refuseMoveWhileSorted(const channeldb::Table& table);
     bool backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
-    void recomposeFilters();
+    // The filters composed again as a click on the current satellite and transponder would,
+    // after an undo or redo restored them or after a step that cleared them all.
+    enum class FiltersLeft { AsRestored, Cleared };
+    void recomposeFilters(FiltersLeft left);
     void changed();
 
     std::unique_ptr<Parts> parts_;

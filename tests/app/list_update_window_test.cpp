@@ -72,6 +72,7 @@ private slots:
         QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), transponders + 1);
         QVERIFY(columnTexts(w.panels().TpDBGrid, "Sr").contains(QStringLiteral("30000")));
         QCOMPARE(w.toolbar().UndoItem->text(), QStringLiteral("Undo Import transponders"));
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv);
 
         w.toolbar().UndoItem->trigger();
         QCOMPARE(w.panels().TpDBGrid->model()->rowCount(), transponders);

@@ -219,6 +219,10 @@ private slots:
         QCOMPARE(QString::fromStdString(listing.services[0].name), QStringLiteral("TV 1b"));
         QCOMPARE(QString::fromStdString(listing.services[1].name), QStringLiteral("TV 0a"));
         QCOMPARE(w.toolbar().UndoItem->text(), QStringLiteral("Undo Order like"));
+        // The TV tab still lists TV alone, after the step and after its undo.
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv);
+        w.toolbar().UndoItem->trigger();
+        QCOMPARE(w.tvTab()->grid()->model()->rowCount(), kSampleTv);
     }
 
     void comparesWithAFileAndAppliesTheCheckedDifferencesAsOneStep() {
@@ -263,6 +267,8 @@ private slots:
         QVERIFY(merged.contains(QStringLiteral("TV 0a HD")));
         QVERIFY(merged.contains(QStringLiteral("TV new")));
         QVERIFY(!merged.contains(QStringLiteral("TV 1b")));
+        // One TV service came and one went; the TV tab lists no radio.
+        QCOMPARE(merged.size(), kSampleTv);
         QCOMPARE(w.toolbar().UndoItem->text(), QStringLiteral("Undo Merge from newer.rir"));
 
         w.toolbar().UndoItem->trigger();

@@ -49,6 +49,9 @@ TEST_F(OrderLikeTest, FullPartialAndNoMatchesOrderAsTheReferenceSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The last case's step left the TV tab's filter, which would hide the radio rows the
+        // builders add.
+        db.ClearAllFilters();
         db.EmptyAllTables();
         SetUp();
         add("A", true, 1);
