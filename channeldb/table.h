@@ -32,7 +32,6 @@ inline constexpr FieldIndex kCodeField = 0;
 
 class ChangeJournal;
 class DataSource;
-class StoredRow;
 
 // Every error of the table facility, carrying the exact text the user sees,
 // e.g. "Duplicate index value. Operation aborted.".

@@ -14,13 +14,21 @@ ShownNumbers::ShownNumbers(channeldb::TDM_7xx& db, WindowPort& window) : db_(db)
 
 ShownNumbers::~ShownNumbers() { db_.setEvents(nullptr); }
 
+namespace {
+
+std::string TextOf(std::optional<std::int32_t> number) {
+    return number ? std::to_string(*number) : std::string();
+}
+
+}  // namespace
+
 void ShownNumbers::rowInserted(const channeldb::Table& table) {
     if (&table == &db_.SatelliteTable) {
-        show(SatStatus, table.asInt(SatField::N));
+        show(StatusSlot::Sat, keptStatus_, table.asInt(SatField::N));
     } else if (&table == &db_.TrTable) {
-        show(TpStatus, table.asInt(TpField::N));
+        show(StatusSlot::Tp, keptStatus_, table.asInt(TpField::N));
     } else if (&table == &db_.ServiceTable) {
-        show(ChStatus, table.asInt(SvcField::LogicalChNum));
+        show(StatusSlot::Ch, keptStatus_, table.asInt(SvcField::LogicalChNum));
     }
 }
 
@@ -31,53 +39,39 @@ void ShownNumbers::currentRowMoved(const channeldb::Table& table) {
         return table.asInt(field);
     };
     if (&table == &db_.SatelliteTable) {
-        show(SatBox, number(SatField::N));
+        show(NumberBox::Satellite, keptBoxes_, number(SatField::N));
     } else if (&table == &db_.TrTable) {
-        show(TpBox, number(TpField::N));
+        show(NumberBox::Transponder, keptBoxes_, number(TpField::N));
     } else if (&table == &db_.ServiceTable) {
-        show(ChBox, number(SvcField::N));
+        show(NumberBox::Channel, keptBoxes_, number(SvcField::N));
     }
 }
 
 void ShownNumbers::showKept() {
     if (!anyKept_) return;
     anyKept_ = false;
-    for (int place = 0; place < kPlaces; ++place) {
-        Kept& kept = kept_[static_cast<std::size_t>(place)];
-        if (!kept.waiting) continue;
-        kept.waiting = false;
-        tell(static_cast<Place>(place), kept.number);
+    showKept<StatusSlot>(keptStatus_);
+    showKept<NumberBox>(keptBoxes_);
+}
+
+template <typename Place>
+void ShownNumbers::showKept(KeptNumbers& kept) {
+    for (std::size_t place = 0; place < kept.size(); ++place) {
+        if (!kept[place].waiting) continue;
+        kept[place].waiting = false;
+        tell(static_cast<Place>(place), TextOf(kept[place].number));
     }
 }
 
-void ShownNumbers::show(Place place, std::optional<std::int32_t> number) {
+template <typename Place>
+void ShownNumbers::show(Place place, KeptNumbers& kept, std::optional<std::int32_t> number) {
     if (viewsDetached()) {
-        kept_[static_cast<std::size_t>(place)] = {true, number};
+        kept[static_cast<std::size_t>(place)] = {true, number};
         anyKept_ = true;
         return;
     }
     showKept();
-    tell(place, number);
-}
-
-void ShownNumbers::tell(Place place, std::optional<std::int32_t> number) {
-    const std::string text = number ? std::to_string(*number) : std::string();
-    switch (place) {
-        case SatStatus:
-            return window_.showStatus(StatusSlot::Sat, text);
-        case TpStatus:
-            return window_.showStatus(StatusSlot::Tp, text);
-        case ChStatus:
-            return window_.showStatus(StatusSlot::Ch, text);
-        case SatBox:
-            return window_.showNumber(NumberBox::Satellite, text);
-        case TpBox:
-            return window_.showNumber(NumberBox::Transponder, text);
-        case ChBox:
-            return window_.showNumber(NumberBox::Channel, text);
-        case kPlaces:
-            return;
-    }
+    tell(place, TextOf(number));
 }
 
 // Every view is detached at once; the service list stands for them all.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "channeldb/channel_tables.h"
 #include "channeldb/table_events.h"
@@ -33,19 +34,25 @@ public:
     void showKept();
 
 private:
-    enum Place { SatStatus, TpStatus, ChStatus, SatBox, TpBox, ChBox, kPlaces };
     struct Kept {
         bool waiting = false;
         std::optional<std::int32_t> number;  // none: an empty box
     };
+    // By StatusSlot, and by NumberBox.
+    using KeptNumbers = std::array<Kept, 3>;
 
-    void show(Place place, std::optional<std::int32_t> number);
-    void tell(Place place, std::optional<std::int32_t> number);
+    template <typename Place>
+    void show(Place place, KeptNumbers& kept, std::optional<std::int32_t> number);
+    template <typename Place>
+    void showKept(KeptNumbers& kept);
+    void tell(StatusSlot slot, const std::string& text) { window_.showStatus(slot, text); }
+    void tell(NumberBox box, const std::string& text) { window_.showNumber(box, text); }
     bool viewsDetached() const;
 
     channeldb::TDM_7xx& db_;
     WindowPort& window_;
-    std::array<Kept, kPlaces> kept_{};
+    KeptNumbers keptStatus_{};
+    KeptNumbers keptBoxes_{};
     bool anyKept_ = false;
 };
 
