@@ -81,11 +81,15 @@ void ChangeJournal::openStep(MarkedText name) {
 
 void ChangeJournal::closeStep() {
     std::unique_ptr<Step> step = std::move(open_);
-    std::erase_if(step->participants, [](ParticipantImage& image) {
+    bool changed = !step->records.empty();
+    for (ParticipantImage& image : step->participants) {
         image.after = image.participant->snapshot();
-        return image.after == image.before;
+        if (!image.participant->describesPlace()) changed |= image.after != image.before;
+    }
+    if (!changed) return;
+    std::erase_if(step->participants, [](const ParticipantImage& image) {
+        return image.after == image.before && !image.participant->describesPlace();
     });
-    if (step->records.empty() && step->participants.empty()) return;
     step->after = positions();
     step->id = nextId_++;
     step->records.shrink_to_fit();

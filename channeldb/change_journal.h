@@ -34,6 +34,9 @@ struct JournalParticipant {
     virtual ~JournalParticipant() = default;
     virtual std::string snapshot() const = 0;
     virtual void restore(std::string_view image) = 0;
+    // Where the user stood rather than data: kept with every step that changed anything else,
+    // and never a step of its own.
+    virtual bool describesPlace() const { return false; }
 };
 
 // How much history a journal holds, whichever limit comes first.

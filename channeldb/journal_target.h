@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 
 namespace zalvon::channeldb {
 
@@ -19,7 +18,6 @@ public:
     struct Position {
         std::uint32_t current = UINT32_MAX;
         std::int32_t codeMark = -1;
-        std::string filterText;  // a cascade may leave a table filtered to its own choice
     };
 
     virtual ~JournalTarget() = default;

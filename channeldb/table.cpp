@@ -76,11 +76,14 @@ int Table::Impl::currentVisibleIndex() const {
 
 // The current row changed: views follow it, then the after-scroll rule runs.
 void Table::Impl::scrolled() {
-    if (notifying()) {
-        const int index = currentVisibleIndex();
-        notifySources([&](DataSource& s) { s.notifyCurrentRowChanged(index); });
-    }
+    notifyCurrent();
     if (self.onAfterScroll) self.onAfterScroll(self);
+}
+
+void Table::Impl::notifyCurrent() {
+    if (!notifying()) return;
+    const int index = currentVisibleIndex();
+    notifySources([&](DataSource& s) { s.notifyCurrentRowChanged(index); });
 }
 
 void Table::Impl::goTo(RowId row, bool atStart, bool atEnd) {

@@ -85,6 +85,10 @@ struct Table::Impl : JournalTarget {
     // the end), placed in one pass when the replay needs the order or ends.
     std::vector<std::pair<RowId, RowId>> placements;
     bool replayTouched = false;
+    // While a replay runs for views that listen: the rows shown before it and the rows it
+    // edited, so that the views hear only what changed.
+    std::vector<RowId> shownBeforeReplay;
+    std::vector<RowId> editedInReplay;
 
     // Fields and values (table_values.cpp).
     void checkField(FieldIndex field) const;
@@ -158,6 +162,7 @@ struct Table::Impl : JournalTarget {
     void replayBegin() override;
     void replay(const JournalRecord& record, const std::byte* data, bool undoing) override;
     void replayEnd(const Position& restored) override;
+    bool tellReplayedRows();
     void journalGone() override { journal = nullptr; }
 
     // The cursor and the views (table.cpp).
@@ -178,6 +183,8 @@ struct Table::Impl : JournalTarget {
     void notifyRemoved(int formerIndex);
     int currentVisibleIndex() const;
     void scrolled();
+    // Views hear where the current row stands, without the after-scroll rule.
+    void notifyCurrent();
     void goTo(RowId row, bool atStart, bool atEnd);
     void goToFirstVisible();
     void followRemoved(int formerIndex);

@@ -79,7 +79,7 @@ void Table::Impl::journalEdit(RowId row, const std::byte* before) {
 
 void Table::Impl::settle() { checkBrowseMode(); }
 
-JournalTarget::Position Table::Impl::position() const { return {current, codeMark, filterText}; }
+JournalTarget::Position Table::Impl::position() const { return {current, codeMark}; }
 
 // Replays the rows' life on the side: which rows live and which Codes they hold, so that a
 // replay that no longer fits (a row missing, a Code taken meanwhile) changes nothing.
@@ -221,6 +221,7 @@ void Table::Impl::applyFieldImages(RowId row, const std::byte* data, std::size_t
 }
 
 void Table::Impl::replay(const JournalRecord& record, const std::byte* data, bool undoing) {
+    if (!replayTouched && notifying()) shownBeforeReplay = visible.rows();
     replayTouched = true;
     switch (record.kind) {
         case Inserted:
@@ -244,6 +245,7 @@ void Table::Impl::replay(const JournalRecord& record, const std::byte* data, boo
             break;
         case Edited:
             applyFieldImages(record.row, data, record.size, undoing);
+            editedInReplay.push_back(record.row);
             break;
         case Moved: {
             placeRemovedRows();
@@ -262,14 +264,7 @@ void Table::Impl::replay(const JournalRecord& record, const std::byte* data, boo
 
 void Table::Impl::replayEnd(const Position& restored) {
     const RowId formerCurrent = current;
-    bool touched = replayTouched;
-    if (restored.filterText != filterText) {
-        // The text was accepted before, so it parses again.
-        filter = parseFilterText(restored.filterText,
-                                 [&](std::string_view name) { return fieldIndex(name); });
-        filterText = restored.filterText;
-        touched = true;
-    }
+    const bool touched = replayTouched;
     if (touched) {
         placeRemovedRows();
         if (sorted) {
@@ -281,16 +276,58 @@ void Table::Impl::replayEnd(const Position& restored) {
             sortOrder.assign(rows);
         }
         rebuildVisible();
+        codeMark = restored.codeMark;
     }
-    if (replayTouched) codeMark = restored.codeMark;
     replayTouched = false;
     const RowId wanted = restored.current;
     if (wanted != kNoRow && visible.contains(wanted))
         goTo(wanted, false, false);
     else if (current == kNoRow || !visible.contains(current))
         goToFirstVisible();
-    if (touched || formerCurrent != current) notifyReset();
-    if (formerCurrent != current) scrolled();
+    const bool toldRowByRow = touched && tellReplayedRows();
+    if (touched && !toldRowByRow) notifyReset();
+    shownBeforeReplay = {};
+    editedInReplay = {};
+    if (formerCurrent != current)
+        scrolled();
+    else if (toldRowByRow)
+        notifyCurrent();  // the grids show the row the step comes back to
+}
+
+// The views hear a replay row by row when, apart from the rows it edited, at most one row
+// came into the shown rows or left them and the others kept their order: an undone edit,
+// add or delete leaves the grid's scroll place and selection alone. False when they must
+// read everything afresh.
+bool Table::Impl::tellReplayedRows() {
+    constexpr std::size_t kRowsToldOneByOne = 64;
+    if (!notifying()) return true;
+    const std::vector<RowId>& before = shownBeforeReplay;
+    const std::vector<RowId> after = visible.rows();
+    const std::size_t common = std::min(before.size(), after.size());
+    const std::size_t split = static_cast<std::size_t>(
+        std::mismatch(before.begin(), before.begin() + static_cast<long>(common), after.begin())
+            .first -
+        before.begin());
+    const auto sameFrom = [](const std::vector<RowId>& a, std::size_t fromA,
+                             const std::vector<RowId>& b, std::size_t fromB) {
+        return a.size() - fromA == b.size() - fromB &&
+               std::equal(a.begin() + static_cast<long>(fromA), a.end(),
+                          b.begin() + static_cast<long>(fromB));
+    };
+    const bool same = before.size() == after.size() && split == common;
+    const bool oneCame =
+        after.size() == before.size() + 1 && sameFrom(before, split, after, split + 1);
+    const bool oneWent =
+        before.size() == after.size() + 1 && sameFrom(before, split + 1, after, split);
+    std::sort(editedInReplay.begin(), editedInReplay.end());
+    editedInReplay.erase(std::unique(editedInReplay.begin(), editedInReplay.end()),
+                         editedInReplay.end());
+    if (!(same || oneCame || oneWent) || editedInReplay.size() > kRowsToldOneByOne) return false;
+    if (oneCame) notifyInserted(after[split]);
+    if (oneWent) notifyRemoved(static_cast<int>(split));
+    for (RowId row : editedInReplay)
+        if (visible.contains(row) && !(oneCame && row == after[split])) notifyRowChanged(row);
+    return true;
 }
 
 }  // namespace zalvon::channeldb

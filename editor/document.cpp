@@ -12,6 +12,7 @@
 #include "channeldb/change_journal.h"
 #include "editor/action_messages.h"
 #include "editor/current_row.h"
+#include "editor/current_rows_in_journal.h"
 #include "editor/current_rows_kept.h"
 #include "editor/editing_commands.h"
 #include "editor/services_reordered.h"
@@ -133,6 +134,7 @@ struct Document::Parts {
     Parts() {
         db.setJournal(&journal);
         journal.addParticipant(favCounters);
+        journal.addParticipant(currentRows);
     }
 
     // Before the database, which records into it until the database is gone.
@@ -140,6 +142,7 @@ struct Document::Parts {
     channeldb::TDM_7xx db;
     settingsfile::CRir rir{db};
     FavCountersInJournal favCounters{rir};
+    CurrentRowsInJournal currentRows{db};
     ForwardedView view;
     ViewFilters filters{db, view};
     EditingCommands editing{db, view, filters};
@@ -575,15 +578,23 @@ void Document::recomposeFilters(FiltersLeft left) {
     channeldb::TDM_7xx& db = parts_->db;
     // A filter puts its table on the first shown row; the click on the restored transponder,
     // and the restored channel, come back where the new filters show them.
-    const auto transponder = CurrentCodeOf(db.TrTable);
-    const auto channel = CurrentCodeOf(db.ServiceTable);
+    const auto restored = parts_->currentRows.takeRestored();
+    const auto transponder = restored ? restored->transponder : CurrentCodeOf(db.TrTable);
+    const auto channel = restored ? restored->service : CurrentCodeOf(db.ServiceTable);
+    if (restored) ReturnToShownRow(db.SatelliteTable, restored->satellite);
     // Without it the TV tab would list the radio services too.
     if (left == FiltersLeft::Cleared) parts_->filters.applyTabFilter();
+    auto same = left == FiltersLeft::Cleared ? ViewFilters::SameFilter::LaidAgain
+                                             : ViewFilters::SameFilter::Kept;
     ShowFirstRowIfCurrentHidden(db.SatelliteTable);
-    parts_->filters.ApplySatelliteFilter();
+    const std::string transponders = db.TrTable.filterText();
+    parts_->filters.ApplySatelliteFilter(same);
+    // Another satellite came back: its lists are composed as clicks on it and on the
+    // transponder would.
+    if (db.TrTable.filterText() != transponders) same = ViewFilters::SameFilter::LaidAgain;
     ReturnToShownRow(db.TrTable, transponder);
     ShowFirstRowIfCurrentHidden(db.TrTable);
-    parts_->filters.ApplyTransponderFilter();
+    parts_->filters.ApplyTransponderFilter(same);
     ReturnToShownRow(db.ServiceTable, channel);
     for (Table* table : {&db.LnbTable, &db.ServiceTable, &db.GroupFavTable, &db.FavTable})
         ShowFirstRowIfCurrentHidden(*table);

@@ -60,36 +60,49 @@ void ViewFilters::applyFilterCheck() {
     }
 }
 
-void ViewFilters::ApplySatelliteFilter() {
-    if (!view_.filterChecked() || db_.SatelliteTable.isEmpty()) return;
-    NotificationsStopped quietTransponders(db_.TrTable);
-    NotificationsStopped quietServices(db_.ServiceTable);
+std::string ViewFilters::servicesOfSatellite() const {
     const std::string satellite = CurrentCodeText(db_.SatelliteTable);
-    db_.TrTable.setFilterText("SatIdx=" + satellite);
     switch (view_.activePage()) {
-        case ServicePage::Favourites:
-            db_.ServiceTable.setFilterText("");
-            break;
         case ServicePage::TV:
-            db_.ServiceTable.setFilterText("SatIdx=" + satellite + " and TypCh = 1");
-            break;
+            return "SatIdx=" + satellite + " and TypCh = 1";
         case ServicePage::Radio:
-            db_.ServiceTable.setFilterText("SatIdx=" + satellite + " and TypCh = 0");
+            return "SatIdx=" + satellite + " and TypCh = 0";
+        case ServicePage::Favourites:
             break;
     }
+    return {};
+}
+
+void ViewFilters::ApplySatelliteFilter(SameFilter same) {
+    if (!view_.filterChecked() || db_.SatelliteTable.isEmpty()) return;
+    const std::string transponders = "SatIdx=" + CurrentCodeText(db_.SatelliteTable);
+    const std::string services = servicesOfSatellite();
+    if (same == SameFilter::Kept && db_.TrTable.filterText() == transponders &&
+        db_.ServiceTable.filterText() == services)
+        return search_.apply();
+    NotificationsStopped quietTransponders(db_.TrTable);
+    NotificationsStopped quietServices(db_.ServiceTable);
+    db_.TrTable.setFilterText(transponders);
+    db_.ServiceTable.setFilterText(services);
     search_.apply();
 }
 
-void ViewFilters::ApplyTransponderFilter() {
+void ViewFilters::ApplyTransponderFilter(SameFilter same) {
     if (!view_.filterChecked() || db_.TrTable.isEmpty()) return;
     const ServicePage page = view_.activePage();
     if (page == ServicePage::Favourites) {
-        db_.ServiceTable.setFilterText("");
+        if (same == SameFilter::LaidAgain || !db_.ServiceTable.filterText().empty())
+            db_.ServiceTable.setFilterText("");
         return;
     }
-    NotificationsStopped quietServices(db_.ServiceTable);
     const std::string type = page == ServicePage::TV ? " and TypCh = 1" : " and TypCh = 0";
-    db_.ServiceTable.setFilterText("TpIdx=" + CurrentCodeText(db_.TrTable) + type);
+    const std::string services = "TpIdx=" + CurrentCodeText(db_.TrTable) + type;
+    // The satellite's whole list holds the transponder's services too.
+    const std::string& shown = db_.ServiceTable.filterText();
+    if (same == SameFilter::Kept && (shown == services || shown == servicesOfSatellite()))
+        return search_.apply();
+    NotificationsStopped quietServices(db_.ServiceTable);
+    db_.ServiceTable.setFilterText(services);
     search_.apply();
 }
 

@@ -33,11 +33,19 @@ public:
     void showWholePage();
     // "Фильтр" has just toggled its check mark: restrict to the satellite, or lift every filter.
     void applyFilterCheck();
-    void ApplySatelliteFilter();
-    void ApplyTransponderFilter();
+    // A click on a satellite or a transponder lays the filters again, which puts each view on
+    // its first row and lays the search anew; an undo keeps a filter whose text stays, and with
+    // it the view's rows and current row.
+    enum class SameFilter { LaidAgain, Kept };
+    void ApplySatelliteFilter(SameFilter same = SameFilter::LaidAgain);
+    void ApplyTransponderFilter(SameFilter same = SameFilter::LaidAgain);
     void ApplyFavouritesFilter();
 
 private:
+    // The service filter a click on the current satellite lays: its services of the page's
+    // type; empty on the favourites page.
+    std::string servicesOfSatellite() const;
+
     channeldb::TDM_7xx& db_;
     const ViewState& view_;
     ServiceSearch search_;

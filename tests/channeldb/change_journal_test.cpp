@@ -68,9 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   }},
                       JournalCase{"DeleteFavouriteClearsGroupBit",
                                   [](TDM_7xx& db) {
-                                      db.GroupFavTable.locate(GroupField::Code, 3);
-                                      db.FavTable.setFilterText("GroupFav_Code=3");
-                                      db.FavTable.next();
+                                      // The second favourite of group 3.
+                                      db.FavTable.locate(FavField::Code, 2);
                                       db.FavTable.remove();
                                   }},
                       JournalCase{"BulkDeleteServicesWhere",
@@ -417,18 +416,34 @@ struct Counters : JournalParticipant {
     int value = 0;
 };
 
-TEST_F(JournalTest, ParticipantStateIsKeptOnlyWhenItChanged) {
+// Where the user stood, rather than data.
+struct Place : Counters {
+    bool describesPlace() const override { return true; }
+};
+
+TEST_F(JournalTest, ParticipantStateComesBackWithTheStepsThatKeepIt) {
     Counters counters;
+    Place place;
     journal.addParticipant(counters);
+    journal.addParticipant(place);
+    {
+        JournalStep step(journal, MarkedText::Plain("Walk"));
+        place.value = 3;
+    }
+    EXPECT_FALSE(journal.canUndo()) << "a place alone makes no step";
     {
         JournalStep step(journal, MarkedText::Plain("Count"));
         counters.value = 5;
     }
     ASSERT_TRUE(journal.canUndo()) << "a participant's change alone makes a step";
+    place.value = 7;
     journal.undo();
     EXPECT_EQ(counters.value, 0);
+    EXPECT_EQ(place.value, 3) << "the place the step began at, though the step left it";
     journal.redo();
     EXPECT_EQ(counters.value, 5);
+    EXPECT_EQ(place.value, 3);
+    journal.removeParticipant(place);
     journal.removeParticipant(counters);
 }
 

@@ -2,8 +2,8 @@
 
 // A channel database with a change journal attached, filled while the journal is paused, and
 // a picture of everything undo and redo must restore: every stored field of every row in row
-// order (never-set shown as such), each table's current row, filter and `Code` mark, and the
-// side tables.
+// order (never-set shown as such), each table's current row and `Code` mark, and the side
+// tables. Filters are the views' own and no step records them.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ inline std::string picture(TDM_7xx& db) {
     std::ostringstream out;
     for (Table* table : db.dataTables()) {
         out << table->name() << " current " << table->recNo() << " mark "
-            << table->codeHighWaterMark() << " filter '" << table->filterText() << "'\n";
+            << table->codeHighWaterMark() << "\n";
         for (int position = 1; position <= table->rowCount(); ++position) {
             out << "  ";
             for (std::size_t f = 0; f < table->fields().size(); ++f) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "channeldb/change_journal.h"
 #include "channeldb/data_source.h"
 #include "tests/channeldb/table_fixture.h"
 
@@ -129,6 +130,98 @@ INSTANTIATE_TEST_SUITE_P(
                          addItem(t, 0);
                      },
                      {"reset", "current 0", "current -1", "current 0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Undo and redo tell the views only the rows a step changed, so that a grid keeps its selection
+// and re-reads no other row; a step that moved rows or brought several back reads everything
+// afresh. The view's filter is its own: no undo lays an older one again.
+struct UndoEventCase {
+    const char* name;
+    void (*step)(Table&);
+    Heard undone;
+    Heard redone;
+};
+
+class UndoEventTest : public TableViewsTest, public ::testing::WithParamInterface<UndoEventCase> {
+protected:
+    void SetUp() override {
+        TableViewsTest::SetUp();
+        items.setJournal(&journal);
+    }
+    void TearDown() override { items.setJournal(nullptr); }
+
+    ChangeJournal journal;
+};
+
+// Rows Codes 0 to 3 (Group 0, 1, 0, 1); the view shows "Group=1" (Codes 1 and 3) throughout.
+TEST_P(UndoEventTest, ViewsHearOnlyTheRowsTheStepChanged) {
+    items.setFilterText("Group=1");
+    {
+        JournalStep step(journal, MarkedText::Plain(GetParam().name));
+        GetParam().step(items);
+    }
+    items.first();
+    view.take();
+    journal.undo();
+    EXPECT_EQ(view.take(), GetParam().undone) << "undo";
+    EXPECT_EQ(items.filterText(), "Group=1");
+    journal.redo();
+    EXPECT_EQ(view.take(), GetParam().redone) << "redo";
+    EXPECT_EQ(items.filterText(), "Group=1");
+}
+
+void editShownRow(Table& t) {
+    t.locate(ItemField::Code, 3);
+    t.setInt(ItemField::Kind, 7);
+    t.post();
+}
+
+void editHiddenRow(Table& t) {
+    t.setFilterText("");
+    t.locate(ItemField::Code, 2);
+    t.setInt(ItemField::Kind, 7);
+    t.post();
+    t.setFilterText("Group=1");
+}
+
+void editThatHidesTheRow(Table& t) {
+    t.locate(ItemField::Code, 1);
+    t.setInt(ItemField::Group, 0);
+    t.post();
+}
+
+void addShownRow(Table& t) { addItem(t, 1); }
+
+void deleteShownRow(Table& t) {
+    t.locate(ItemField::Code, 1);
+    t.remove();
+}
+
+void deleteTwoShownRows(Table& t) { t.removeWhere(FieldEquals{ItemField::Group, 1}); }
+
+void moveRow(Table& t) { t.moveRow(4, 1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoEventTest,
+    ::testing::Values(
+        UndoEventCase{
+            "EditOfAShownRow", editShownRow, {"row 1", "current 0"}, {"row 1", "current 1"}},
+        UndoEventCase{"EditOfAHiddenRow", editHiddenRow, {"current 0"}, {"current 0"}},
+        UndoEventCase{"EditThatHidesTheRow",
+                      editThatHidesTheRow,
+                      {"inserted 0", "current 0"},
+                      {"removed 0", "current 0"}},
+        UndoEventCase{
+            "AddOfAShownRow", addShownRow, {"removed 2", "current 0"}, {"inserted 2", "current 2"}},
+        UndoEventCase{"DeleteOfAShownRow",
+                      deleteShownRow,
+                      {"inserted 0", "current 0"},
+                      {"removed 0", "current 0"}},
+        UndoEventCase{"DeleteOfTwoShownRows",
+                      deleteTwoShownRows,
+                      {"reset", "current 0"},
+                      {"reset", "current -1"}},
+        UndoEventCase{"Move", moveRow, {"reset", "current 0"}, {"reset"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableViewsTest, StoppedNotificationNestsAndResumesWithOneReset) {

@@ -403,6 +403,44 @@ TEST_F(DocumentStateTest, AfterUndoTheFiltersFollowTheRestoredSatellite) {
     EXPECT_EQ(CurrentCode(db.ServiceTable), 2);
 }
 
+// The user edits a channel, clicks another satellite and takes the edit back: the lists go
+// back to the channel's satellite and transponder and show the channel.
+TEST_F(DocumentStateTest, AfterUndoTheListsShowTheChannelTheStepChanged) {
+    window.filter = true;
+    ASSERT_TRUE(db.SatelliteTable.locate(Code, 1));
+    logic.applySatelliteFilter();
+    ASSERT_EQ(CurrentCode(db.ServiceTable), 2);
+    document.setCell(db.ServiceTable, 0, channeldb::SvcField::Name, std::string("Renamed"));
+    ASSERT_TRUE(db.SatelliteTable.locate(Code, 0));
+    logic.applySatelliteFilter();
+
+    logic.undo();
+    EXPECT_EQ(CurrentCode(db.SatelliteTable), 1);
+    EXPECT_EQ(CurrentCode(db.TrTable), 1);
+    EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
+              (std::vector<std::string>{"Three"}));
+    EXPECT_EQ(CurrentCode(db.ServiceTable), 2);
+}
+
+// An undo leaves each view's filter and search as they are and the grid re-reads only the row
+// that changed.
+TEST_F(DocumentStateTest, AnUndoOfAnEditKeepsTheViewAndTellsTheGridOneRow) {
+    window.filter = true;
+    logic.applySatelliteFilter();  // Astra: "One" and "Two"
+    document.filters().search().setText("o");
+    const std::string filter = db.ServiceTable.filterText();
+    document.setCell(db.ServiceTable, 1, channeldb::SvcField::Name, std::string("Twos"));
+    HeardByGrid grid(db.ServiceTable_DataSource);
+
+    logic.undo();
+    EXPECT_EQ(grid.resets, 0);
+    EXPECT_EQ(grid.rowChanges, 1);
+    EXPECT_EQ(db.ServiceTable.filterText(), filter);
+    EXPECT_EQ(db.ServiceTable.searchText(), "o");
+    EXPECT_EQ(column(db.ServiceTable, channeldb::SvcField::Name),
+              (std::vector<std::string>{"One", "Two"}));
+}
+
 // A title-click sort puts the rows in the order a save writes: one step with the modified
 // marker, saved in that order, undone back to the old order shown without the sort.
 struct TitleSortCase {
