@@ -145,6 +145,11 @@ public:
     JournalStep(ChangeJournal* journal, MarkedText name) : journal_(journal) {
         if (journal_) journal_->beginStep(std::move(name));
     }
+    // The name is made only when a step begins: a table change outside any step, as every row
+    // of a load is, makes none.
+    JournalStep(ChangeJournal* journal, TextMark name) : journal_(journal) {
+        if (journal_) journal_->beginStep(MarkedText(name));
+    }
     ~JournalStep() {
         if (journal_) journal_->endStep();
     }

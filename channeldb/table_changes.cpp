@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "channeldb/at_scope_end.h"
@@ -46,7 +47,7 @@ void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
 
 void Table::Impl::post() {
     if (state == State::Browse) return;
-    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Edit")));
+    JournalStep step(journalForOwnStep(journal), ZALVON_TR_NOOP("CoreText", "Edit"));
     const State posting = state;
     if (self.onBeforePost) self.onBeforePost(self);
     if (state != posting) return;  // the rule stored or dropped the row itself
@@ -66,7 +67,7 @@ void Table::Impl::setIntInPlace(RowId row, FieldIndex field, std::int32_t value)
     checkBrowseMode();
     const std::byte* record = store.record(row);
     if (!layout.isNull(record, field) && valueEquals(readValue(record, field), value)) return;
-    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Edit")));
+    JournalStep step(journalForOwnStep(journal), ZALVON_TR_NOOP("CoreText", "Edit"));
     pending.assign(record, record + store.recordSize());
     writeValue(pending.data(), field, value);
     editRow = row;
@@ -111,9 +112,12 @@ void Table::Impl::storeNewRow() {
 
 void Table::Impl::storeEditedRow() {
     const RowId row = editRow;
-    // The pending buffer takes the old values, which the key and the indexes compare with.
-    std::swap_ranges(pending.begin(), pending.end(), store.record(row));
-    const std::byte* before = pending.data();
+    // The old values, which the key and the indexes compare with. Two block copies: a swap
+    // of the two records goes byte by byte.
+    std::byte* record = store.record(row);
+    editedBefore.assign(record, record + store.recordSize());
+    std::memcpy(record, pending.data(), pending.size());
+    const std::byte* before = editedBefore.data();
     state = State::Browse;
     editRow = kNoRow;
     if (journalRecords()) journalEdit(row, before);
@@ -175,7 +179,7 @@ void Table::Impl::remove() {
 }
 
 void Table::Impl::removeRow(RowId row) {
-    JournalStep step(journalForOwnStep(journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Delete")));
+    JournalStep step(journalForOwnStep(journal), ZALVON_TR_NOOP("CoreText", "Delete"));
     const std::uint32_t generation = store.generation(row);
     const bool currentBefore = current == row;
     if (self.onBeforeDelete) {

@@ -70,6 +70,7 @@ struct Table::Impl : JournalTarget {
 
     State state = State::Browse;
     std::vector<std::byte> pending;
+    std::vector<std::byte> editedBefore;  // while an edit is stored: the row as it was
     RowId editRow = kNoRow;
     RowId currentBeforeInsert = kNoRow;
     RowId current = kNoRow;

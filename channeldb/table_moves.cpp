@@ -104,7 +104,7 @@ void Table::moveRow(int fromPosition, int toPosition) {
     if (d.sorted || fromPosition == toPosition || fromPosition < 1 || fromPosition > count ||
         toPosition < 1 || toPosition > count)
         return;
-    JournalStep step(journalForOwnStep(d.journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Move")));
+    JournalStep step(journalForOwnStep(d.journal), ZALVON_TR_NOOP("CoreText", "Move"));
     const std::vector<RowId> shownBefore = d.notifying() ? d.visible.rows() : std::vector<RowId>();
     if (d.moveBlock({d.rowOrder.at(fromPosition - 1)}, toPosition - 1)) d.orderMoved(shownBefore);
 }
@@ -124,7 +124,7 @@ void Table::moveRowsTo(const std::vector<int>& positions, int toPosition) {
         block.push_back(d.rowOrder.at(position - 1));
     }
     if (block.empty()) return;
-    JournalStep step(journalForOwnStep(d.journal), MarkedText(ZALVON_TR_NOOP("CoreText", "Move")));
+    JournalStep step(journalForOwnStep(d.journal), ZALVON_TR_NOOP("CoreText", "Move"));
     const int lastStart = count - static_cast<int>(block.size());
     const std::vector<RowId> shownBefore = d.notifying() ? d.visible.rows() : std::vector<RowId>();
     if (d.moveBlock(block, std::clamp(toPosition - 1, 0, lastStart))) d.orderMoved(shownBefore);
