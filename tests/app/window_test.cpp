@@ -598,6 +598,34 @@ private slots:
         QCOMPARE(resets.count(), 0);
     }
 
+    // Ctrl+Z after a cell edit re-reads that row alone: the grid keeps its rows and scroll
+    // place, and the edited row is current and selected, as after any undo.
+    void undoOfACellEditReReadsThatRowAlone() {
+        auto run = openSample();
+        TfrmMain& w = run->window();
+        w.resize(500, 320);
+        GridView* tv = w.tvTab()->grid();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TableModel* model = tv->tableModel();
+        const int nameColumn = model->columnOfField(zalvon::channeldb::SvcField::Name);
+        clickRow(tv, 3);
+        const QString name = model->index(3, nameColumn).data().toString();
+        QVERIFY(
+            model->setData(model->index(3, nameColumn), QStringLiteral("Renamed"), Qt::EditRole));
+        tv->verticalScrollBar()->setValue(2);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+
+        QTest::keyClick(tv, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model->index(3, nameColumn).data().toString(), name);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(tv->verticalScrollBar()->value(), 2);
+        QCOMPARE(tv->currentIndex().row(), 3);
+        QCOMPARE(tv->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(scene->errors.isEmpty());
+    }
+
     void favouritesAreAddedAndMoved() {
         auto run = openSample();
         TfrmMain& w = run->window();
