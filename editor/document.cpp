@@ -576,9 +576,11 @@ ActionMessage Document::takeLastAction() { return std::exchange(parts_->lastActi
 
 void Document::recomposeFilters(FiltersLeft left) {
     channeldb::TDM_7xx& db = parts_->db;
-    // A filter puts its table on the first shown row; the click on the restored transponder,
-    // and the restored channel, come back where the new filters show them.
-    const auto restored = parts_->currentRows.takeRestored();
+    // A filter laid again puts its table on the first shown row; the transponder and channel
+    // come back where the new filters show them. The rows are taken either way: rows left by
+    // an undo that failed part-way must not steer a later step.
+    auto restored = parts_->currentRows.takeRestored();
+    if (left == FiltersLeft::Cleared) restored.reset();
     const auto transponder = restored ? restored->transponder : CurrentCodeOf(db.TrTable);
     const auto channel = restored ? restored->service : CurrentCodeOf(db.ServiceTable);
     if (restored) ReturnToShownRow(db.SatelliteTable, restored->satellite);

@@ -221,8 +221,9 @@ private:
     bool refuseMoveWhileSorted(const channeldb::Table& table);
     bool backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
-    // The filters composed again as a click on the current satellite and transponder would,
-    // after an undo or redo restored them or after a step that cleared them all.
+    // The filters composed again as clicks on the current satellite and transponder would: after
+    // an undo or redo around the rows the step comes back to, keeping each filter whose text
+    // stays; after a step that cleared them all, each laid again.
     enum class FiltersLeft { AsRestored, Cleared };
     void recomposeFilters(FiltersLeft left);
     void changed();
