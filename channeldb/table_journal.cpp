@@ -295,9 +295,9 @@ void Table::Impl::replayEnd(const Position& restored) {
 }
 
 // The views hear a replay row by row when, apart from the rows it edited, at most one row
-// came into the shown rows or left them and the others kept their order: an undone edit,
-// add or delete leaves the grid's scroll place and selection alone. False when they must
-// read everything afresh.
+// came into the shown rows or left them and the others kept their order: after an undone
+// edit, add or delete a grid keeps the rows it read and its scroll place. False when they
+// must read everything afresh.
 bool Table::Impl::tellReplayedRows() {
     constexpr std::size_t kRowsToldOneByOne = 64;
     if (!notifying()) return true;
