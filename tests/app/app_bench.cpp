@@ -332,6 +332,18 @@ private slots:
         QCOMPARE(w.tvTab()->grid()->model()->rowCount(), static_cast<int>(tv));
     }
 
+    // What a list named on the command line adds to its opening: every shown grid sizes its
+    // columns to their widest values.
+    void fitColumnsToALargeFile() {
+        TfrmMain& w = run->window();
+        w.logic().openFile(QFile::encodeName(large).toStdString());
+        QBENCHMARK {
+            for (GridView* grid : {w.panels().SatDBGrid, w.panels().TpDBGrid, w.panels().LNBDBGrid,
+                                   w.tvTab()->grid(), w.radioTab()->grid()})
+                grid->fitColumnsToContents();
+        }
+    }
+
     void switchPages() {
         TfrmMain& w = run->window();
         QBENCHMARK {
