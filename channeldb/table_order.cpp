@@ -42,8 +42,10 @@ bool Table::Impl::sortsBefore(RowId a, RowId b) const {
 
 void Table::Impl::sortRows(std::vector<RowId>& rows) {
     const RowSequence& by = order();
-    std::sort(rows.begin(), rows.end(),
-              [&](RowId a, RowId b) { return by.slotOf(a) < by.slotOf(b); });
+    const auto before = [&](RowId a, RowId b) { return by.slotOf(a) < by.slotOf(b); };
+    // Rows found by an index of a table nobody reordered come in order already.
+    if (!std::is_sorted(rows.begin(), rows.end(), before))
+        std::sort(rows.begin(), rows.end(), before);
 }
 
 void Table::Impl::reorderVisible() {
