@@ -1,6 +1,7 @@
 #include "editor/shown_numbers.h"
 
 #include <string>
+#include <utility>
 
 namespace zalvon::editor {
 
@@ -24,54 +25,73 @@ std::string TextOf(std::optional<std::int32_t> number) {
 
 void ShownNumbers::rowInserted(const channeldb::Table& table) {
     if (&table == &db_.SatelliteTable) {
-        show(StatusSlot::Sat, keptStatus_, table.asInt(SatField::N));
+        show(StatusSlot::Sat, table.asInt(SatField::N));
     } else if (&table == &db_.TrTable) {
-        show(StatusSlot::Tp, keptStatus_, table.asInt(TpField::N));
+        show(StatusSlot::Tp, table.asInt(TpField::N));
     } else if (&table == &db_.ServiceTable) {
-        show(StatusSlot::Ch, keptStatus_, table.asInt(SvcField::LogicalChNum));
+        show(StatusSlot::Ch, table.asInt(SvcField::LogicalChNum));
     }
 }
 
 void ShownNumbers::currentRowMoved(const channeldb::Table& table) {
-    // Without a current row the box shows nothing.
-    const auto number = [&table](channeldb::FieldIndex field) -> std::optional<std::int32_t> {
-        if (!table.hasCurrentRow()) return std::nullopt;
-        return table.asInt(field);
-    };
-    if (&table == &db_.SatelliteTable) {
-        show(NumberBox::Satellite, keptBoxes_, number(SatField::N));
-    } else if (&table == &db_.TrTable) {
-        show(NumberBox::Transponder, keptBoxes_, number(TpField::N));
-    } else if (&table == &db_.ServiceTable) {
-        show(NumberBox::Channel, keptBoxes_, number(SvcField::N));
+    for (const NumberBox box : {NumberBox::Satellite, NumberBox::Transponder, NumberBox::Channel}) {
+        if (&table != &tableOf(box)) continue;
+        // A load moves the current rows thousands of times: the box is read once, when shown.
+        if (viewsDetached()) {
+            boxesWaiting_[static_cast<std::size_t>(box)] = true;
+            anyKept_ = true;
+            return;
+        }
+        // What waited for this box is the same current row.
+        boxesWaiting_[static_cast<std::size_t>(box)] = false;
+        showKept();
+        window_.showNumber(box, TextOf(currentNumber(box)));
     }
 }
 
 void ShownNumbers::showKept() {
     if (!anyKept_) return;
     anyKept_ = false;
-    showKept<StatusSlot>(keptStatus_);
-    showKept<NumberBox>(keptBoxes_);
-}
-
-template <typename Place>
-void ShownNumbers::showKept(KeptNumbers& kept) {
-    for (std::size_t place = 0; place < kept.size(); ++place) {
-        if (!kept[place].waiting) continue;
-        kept[place].waiting = false;
-        tell(static_cast<Place>(place), TextOf(kept[place].number));
+    for (std::size_t slot = 0; slot < keptStatus_.size(); ++slot) {
+        if (!keptStatus_[slot]) continue;
+        window_.showStatus(static_cast<StatusSlot>(slot), TextOf(*keptStatus_[slot]));
+        keptStatus_[slot].reset();
+    }
+    for (std::size_t box = 0; box < boxesWaiting_.size(); ++box) {
+        if (!std::exchange(boxesWaiting_[box], false)) continue;
+        const auto shown = static_cast<NumberBox>(box);
+        window_.showNumber(shown, TextOf(currentNumber(shown)));
     }
 }
 
-template <typename Place>
-void ShownNumbers::show(Place place, KeptNumbers& kept, std::optional<std::int32_t> number) {
+void ShownNumbers::show(StatusSlot slot, std::int32_t number) {
     if (viewsDetached()) {
-        kept[static_cast<std::size_t>(place)] = {true, number};
+        keptStatus_[static_cast<std::size_t>(slot)] = number;
         anyKept_ = true;
         return;
     }
     showKept();
-    tell(place, TextOf(number));
+    window_.showStatus(slot, TextOf(number));
+}
+
+const channeldb::Table& ShownNumbers::tableOf(NumberBox box) const {
+    switch (box) {
+        case NumberBox::Satellite:
+            return db_.SatelliteTable;
+        case NumberBox::Transponder:
+            return db_.TrTable;
+        case NumberBox::Channel:
+            break;
+    }
+    return db_.ServiceTable;
+}
+
+// Without a current row the box shows nothing. Every data table keeps `N` in one place.
+std::optional<std::int32_t> ShownNumbers::currentNumber(NumberBox box) const {
+    static_assert(SatField::N == TpField::N && TpField::N == SvcField::N);
+    const channeldb::Table& table = tableOf(box);
+    if (!table.hasCurrentRow()) return std::nullopt;
+    return table.asInt(SvcField::N);
 }
 
 // Every view is detached at once; the service list stands for them all.

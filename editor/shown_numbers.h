@@ -5,8 +5,8 @@
 // the current satellite's, transponder's and channel's `N` in the number boxes.
 //
 // While the views are detached (a load, a bulk delete) the rows come and go by the thousand and
-// no grid shows them: only the last number of each slot and box is kept, and the window is told
-// once, when the work is done.
+// no grid shows them: only the last number of each slot is kept, the boxes read their current
+// rows when the work is done, and the window is told once.
 
 #include <array>
 #include <cstdint>
@@ -34,25 +34,17 @@ public:
     void showKept();
 
 private:
-    struct Kept {
-        bool waiting = false;
-        std::optional<std::int32_t> number;  // none: an empty box
-    };
-    // By StatusSlot, and by NumberBox.
-    using KeptNumbers = std::array<Kept, 3>;
-
-    template <typename Place>
-    void show(Place place, KeptNumbers& kept, std::optional<std::int32_t> number);
-    template <typename Place>
-    void showKept(KeptNumbers& kept);
-    void tell(StatusSlot slot, const std::string& text) { window_.showStatus(slot, text); }
-    void tell(NumberBox box, const std::string& text) { window_.showNumber(box, text); }
+    void show(StatusSlot slot, std::int32_t number);
+    const channeldb::Table& tableOf(NumberBox box) const;
+    std::optional<std::int32_t> currentNumber(NumberBox box) const;
     bool viewsDetached() const;
 
     channeldb::TDM_7xx& db_;
     WindowPort& window_;
-    KeptNumbers keptStatus_{};
-    KeptNumbers keptBoxes_{};
+    // While the views are detached: the last number of each status slot, by StatusSlot, and
+    // which number boxes wait to show their current row's, by NumberBox.
+    std::array<std::optional<std::int32_t>, 3> keptStatus_{};
+    std::array<bool, 3> boxesWaiting_{};
     bool anyKept_ = false;
 };
 

@@ -121,12 +121,12 @@ TEST_F(ShownNumbersTest, WhileTheViewsAreDetachedTheLastNumbersWaitToBeShownOnce
     shown.showKept();
     EXPECT_EQ(window.numbers[NumberBox::Satellite].size(), 1u) << "shown once";
 
-    // A number heard with the views back shows what waited first, then itself.
+    // A box heard with the views back shows its current row once, and never a row it left.
     db.DetachAllViews();
     db.SatelliteTable.next();
     db.AttachAllViews();
     db.SatelliteTable.last();
-    EXPECT_EQ(window.numbers[NumberBox::Satellite], (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(window.numbers[NumberBox::Satellite], (std::vector<std::string>{"1", "3"}));
 }
 
 TEST(ShownNumbersLifetimeTest, TheTablesStopReportingWhenTheListenerGoes) {
