@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <vector>
 
@@ -143,6 +144,13 @@ void GridView::showSelectedBlock() {
         scrollTo(model_->index(first, current.column()));
     }
     scrollTo(current);
+}
+
+void GridView::showScrollPlace(int place, int currentRow) {
+    // The scroll range follows the rows once the delayed layout has run.
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(place);
+    if (currentIndex().isValid() && currentIndex().row() != currentRow) scrollTo(currentIndex());
 }
 
 void GridView::showDocumentSelection() {

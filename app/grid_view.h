@@ -50,6 +50,10 @@ public:
     // After a move: the selected block around the current row in view, or as much of it
     // around the current row as the view holds.
     void showSelectedBlock();
+    // Scrolls to `place` (a vertical scroll bar value) as far as the rows shown now reach; when
+    // `currentRow` is not the current row it held there, then as little as it takes to show
+    // the current row.
+    void showScrollPlace(int place, int currentRow);
 
 signals:
     // A mouse button went down, after the grid moved to the pressed row.

@@ -98,6 +98,11 @@ void TfrmMain::bindDocument(editor::Document& document) {
     keepTranslated(PageControl1_, [this] { setTexts(); });
     connect(PageControl1_, &QTabWidget::currentChanged, this,
             context.forward(&MainFormLogic::applyTabFilter));
+    // After the tab's list is composed.
+    connect(PageControl1_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (auto* tab = qobject_cast<ServiceTab*>(PageControl1_->widget(page)))
+            tab->showKeptScrollPlace();
+    });
 
     menus_ =
         installContextMenus(context, panels_, tvTab_->grid(), radioTab_->grid(), *favouritesTab_);

@@ -1,5 +1,7 @@
 #include "app/service_tab.h"
 
+#include <QScrollBar>
+
 #include "app/bound_controls.h"
 #include "app/grid_view.h"
 #include "app/page_layout.h"
@@ -48,6 +50,16 @@ ServiceTab::ServiceTab(const WindowContext& context, TableModel* services, edito
     grid_->widenColumn(SvcField::Name, kNameChars);
     search_ = new SearchBar(context, services, this);
     stackedPage({numbers, flags, search_, grid_}, this);
+}
+
+void ServiceTab::showKeptScrollPlace() {
+    grid_->showScrollPlace(keptScrollPlace_, keptCurrentRow_);
+}
+
+void ServiceTab::hideEvent(QHideEvent* event) {
+    keptScrollPlace_ = grid_->verticalScrollBar()->value();
+    keptCurrentRow_ = grid_->currentIndex().row();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace zalvon::app

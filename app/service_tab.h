@@ -25,10 +25,20 @@ public:
     GridView* grid() const { return grid_; }
     SearchBar* search() const { return search_; }
 
+    // The page is current again and its list composed anew: the grid back where the user left
+    // it, though the current row be out of view, as it was then. Both tabs show the one service
+    // table, which each page change fills afresh.
+    void showKeptScrollPlace();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     NumberBox* number_;
     GridView* grid_;
     SearchBar* search_;
+    int keptScrollPlace_ = 0;
+    int keptCurrentRow_ = -1;
 };
 
 }  // namespace zalvon::app

@@ -387,17 +387,24 @@ private slots:
         QCOMPARE(tv->model()->rowCount(), kSampleTv);
     }
 
-    void eachTabComesBackToItsOwnCurrentChannel() {
+    void eachTabComesBackToItsOwnCurrentChannelAndScrollPlace() {
         auto run = openSample();
         TfrmMain& w = run->window();
+        w.resize(500, 260);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         GridView* tv = w.tvTab()->grid();
         GridView* radio = w.radioTab()->grid();
         clickRow(tv, 5);
+        // Scrolled to the end, past the current channel, as a user looking further down.
+        tv->verticalScrollBar()->setValue(tv->verticalScrollBar()->maximum());
+        const int scrolled = tv->verticalScrollBar()->value();
+        QVERIFY(scrolled > 5);
         w.pageControl()->setCurrentIndex(1);
         QCOMPARE(radio->currentIndex().row(), 0);
         clickRow(radio, 2);
         w.pageControl()->setCurrentIndex(0);
         QCOMPARE(tv->currentIndex().row(), 5);
+        QCOMPARE(tv->verticalScrollBar()->value(), scrolled);
         QTRY_COMPARE(w.tvTab()->number()->text(), QStringLiteral("6"));
         w.pageControl()->setCurrentIndex(1);
         QCOMPARE(radio->currentIndex().row(), 2);
