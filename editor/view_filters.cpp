@@ -60,17 +60,21 @@ void ViewFilters::applyFilterCheck() {
     }
 }
 
-std::string ViewFilters::servicesOfSatellite() const {
-    const std::string satellite = CurrentCodeText(db_.SatelliteTable);
+std::string ViewFilters::pageType() const {
     switch (view_.activePage()) {
         case ServicePage::TV:
-            return "SatIdx=" + satellite + " and TypCh = 1";
+            return " and TypCh = 1";
         case ServicePage::Radio:
-            return "SatIdx=" + satellite + " and TypCh = 0";
+            return " and TypCh = 0";
         case ServicePage::Favourites:
             break;
     }
     return {};
+}
+
+std::string ViewFilters::servicesOfSatellite() const {
+    if (view_.activePage() == ServicePage::Favourites) return {};
+    return "SatIdx=" + CurrentCodeText(db_.SatelliteTable) + pageType();
 }
 
 void ViewFilters::ApplySatelliteFilter(SameFilter same) {
@@ -89,14 +93,12 @@ void ViewFilters::ApplySatelliteFilter(SameFilter same) {
 
 void ViewFilters::ApplyTransponderFilter(SameFilter same) {
     if (!view_.filterChecked() || db_.TrTable.isEmpty()) return;
-    const ServicePage page = view_.activePage();
-    if (page == ServicePage::Favourites) {
+    if (view_.activePage() == ServicePage::Favourites) {
         if (same == SameFilter::LaidAgain || !db_.ServiceTable.filterText().empty())
             db_.ServiceTable.setFilterText("");
         return;
     }
-    const std::string type = page == ServicePage::TV ? " and TypCh = 1" : " and TypCh = 0";
-    const std::string services = "TpIdx=" + CurrentCodeText(db_.TrTable) + type;
+    const std::string services = "TpIdx=" + CurrentCodeText(db_.TrTable) + pageType();
     // The satellite's whole list holds the transponder's services too.
     const std::string& shown = db_.ServiceTable.filterText();
     if (same == SameFilter::Kept && (shown == services || shown == servicesOfSatellite()))

@@ -42,6 +42,8 @@ public:
     void ApplyFavouritesFilter();
 
 private:
+    // What a service filter adds for the page's type of service; empty on the favourites page.
+    std::string pageType() const;
     // The service filter a click on the current satellite lays: its services of the page's
     // type; empty on the favourites page.
     std::string servicesOfSatellite() const;
