@@ -230,12 +230,15 @@ private:
     void parse() {
         // A byte-order mark that a text editor put before the dump is passed over.
         const std::size_t start = json_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-        std::string text(json_);  // ends in a zero byte, as the reader expects
+        // The reader takes a zero byte for the end of the text. It reads all the continuation
+        // bytes a character's first byte announces before it checks them, so a dump that ends
+        // inside a character would have it read past the end: three more zero bytes stop it.
+        std::string text(json_);
+        text.append(3, '\0');
         rapidjson::InsituStringStream stream(text.data() + start);
         rapidjson::Reader reader;
         const rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, *this);
         if (result.IsError()) notJson(start + result.Offset(), result.Code());
-        // The reader takes a zero byte for the end of the text.
         if (start + stream.Tell() != json_.size())
             notJson(start + stream.Tell(), rapidjson::kParseErrorDocumentRootNotSingular);
     }

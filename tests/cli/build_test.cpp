@@ -178,7 +178,8 @@ TEST_F(BuildTest, WhatTheReaderPassesOverChangesNothing) {
 }
 
 // Refusals whose text depends on the whole dump: nesting past what the reader descends into,
-// and a zero byte, where the reader stops as at the end of the text, with text after it.
+// a zero byte, where the reader stops as at the end of the text, with text after it, and a
+// dump that ends inside a character.
 TEST_F(BuildTest, DeepNestingAndAZeroByteAreRefused) {
     ASSERT_EQ(Rirtool({"demo", File("demo.rir")}).exitCode, 0);
     const std::string json = Dump(File("demo.rir"));
@@ -188,6 +189,7 @@ TEST_F(BuildTest, DeepNestingAndAZeroByteAreRefused) {
         {json + std::string(1, '\0') + "{}",
          "not JSON at line " + std::to_string(lines + 1) +
              ", column 1: the document root must not be followed by other values"},
+        {"{\"favouritespt2}\xF3", "not JSON at line 1, column 17: invalid encoding in string"},
     };
     for (const auto& [text, message] : cases) {
         WriteText(File("dump.json"), text);
