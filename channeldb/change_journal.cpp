@@ -41,6 +41,22 @@ ChangeJournal::ChangeJournal(HistoryLimits limits) : limits_(limits) {}
 
 ChangeJournal::~ChangeJournal() {
     for (JournalTarget* target : targets_) target->journalGone();
+    for (StepWatcher* watcher : watchers_) watcher->journalGone();
+}
+
+void ChangeJournal::addStepWatcher(StepWatcher& watcher) {
+    if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end())
+        watchers_.push_back(&watcher);
+}
+
+void ChangeJournal::removeStepWatcher(StepWatcher& watcher) {
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
+}
+
+void ChangeJournal::tellStepDone(bool replayed) {
+    if (depth_ > 0 || paused() || replaying_) return;
+    const std::vector<StepWatcher*> watchers = watchers_;  // a watcher may go
+    for (StepWatcher* watcher : watchers) watcher->stepDone(replayed);
 }
 
 void ChangeJournal::attach(JournalTarget& target) {
@@ -117,8 +133,9 @@ void ChangeJournal::beginStep(MarkedText name) {
 
 void ChangeJournal::endStep() {
     if (depth_ == 0) return;
-    if (--depth_ > 0 || !open_) return;
-    closeStep();
+    if (--depth_ > 0) return;
+    if (open_) closeStep();
+    tellStepDone(false);
 }
 
 void ChangeJournal::record(JournalTarget& target, std::uint32_t kind, std::uint32_t row,
@@ -160,7 +177,7 @@ void ChangeJournal::clear() {
 
 void ChangeJournal::pause() { ++pauseDepth_; }
 void ChangeJournal::resume() {
-    if (pauseDepth_ > 0) --pauseDepth_;
+    if (pauseDepth_ > 0 && --pauseDepth_ == 0) tellStepDone(false);
 }
 
 std::size_t ChangeJournal::heldBytes() const {
@@ -183,6 +200,7 @@ void ChangeJournal::replayLast(std::deque<Step>& from, std::deque<Step>& to, boo
     // what could be redone.
     for (JournalTarget* target : targets_) target->settle();
     if (from.empty()) return;
+    AtScopeEnd told([this] { tellStepDone(true); });
     Step step = std::move(from.back());
     from.pop_back();
     try {

@@ -39,6 +39,14 @@ struct JournalParticipant {
     virtual bool describesPlace() const { return false; }
 };
 
+// Told when the changes of a step are complete: the outermost step ends, the outermost pause
+// ends (a load, a save), or an undo or a redo is done.
+struct StepWatcher {
+    virtual ~StepWatcher() = default;
+    virtual void stepDone(bool replayed) = 0;
+    virtual void journalGone() = 0;
+};
+
 // How much history a journal holds, whichever limit comes first.
 struct HistoryLimits {
     std::size_t steps = 1000;
@@ -86,6 +94,8 @@ public:
 
     void addParticipant(JournalParticipant& participant);
     void removeParticipant(JournalParticipant& participant);
+    void addStepWatcher(StepWatcher& watcher);
+    void removeStepWatcher(StepWatcher& watcher);
 
     // The bytes the history holds, and those of the step that undo would take back.
     std::size_t heldBytes() const;
@@ -123,9 +133,11 @@ private:
     void replay(Step& step, bool undoing);
     void replayRecords(Step& step, bool undoing, std::size_t& done);
     void restoreOutside(const Step& step, bool undoing);
+    void tellStepDone(bool replayed);
 
     std::vector<JournalTarget*> targets_;
     std::vector<JournalParticipant*> participants_;
+    std::vector<StepWatcher*> watchers_;
     HistoryLimits limits_;
     std::deque<Step> undo_;
     std::deque<Step> redo_;

@@ -131,13 +131,12 @@ void TDM_7xx::DeleteTranspondersWhere(const FieldEquals& match) { TrTable.remove
 
 void TDM_7xx::setEvents(TableEvents* events) { events_ = events; }
 
-// Each data table reports its new rows after its own insert rule, and its current-row moves.
+void TDM_7xx::setStoreListener(StoreListener* listener) { changes_.setListener(listener); }
+
+// Each data table reports its stored changes and its current-row moves.
 void TDM_7xx::reportEvents() {
     for (Table* table : dataTables()) {
-        table->onAfterInsert = [this, rule = std::move(table->onAfterInsert)](Table& t) {
-            if (rule) rule(t);
-            if (events_) events_->rowInserted(t);
-        };
+        table->reportChangesTo(&changes_);
         table->onAfterScroll = [this](Table& t) {
             if (events_) events_->currentRowMoved(t);
         };
@@ -146,6 +145,7 @@ void TDM_7xx::reportEvents() {
 
 void TDM_7xx::setJournal(ChangeJournal* journal) {
     journal_ = journal;
+    changes_.setJournal(journal);
     for (Table* table : dataTables()) table->setJournal(journal);
     SatNameByCode.setJournal(journal);
     TpFreqByCode.setJournal(journal);

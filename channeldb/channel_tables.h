@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "channeldb/change_report.h"
 #include "channeldb/code_slots.h"
 #include "channeldb/data_source.h"
 #include "channeldb/stored_row.h"
@@ -163,8 +164,10 @@ public:
     void DeleteServicesWhere(const FieldEquals& match);
     void DeleteTranspondersWhere(const FieldEquals& match);
 
-    // Who hears the data tables' new rows and current-row moves; nullptr (the default): no one.
+    // Who hears the data tables' current-row moves; nullptr (the default): no one.
     void setEvents(TableEvents* events);
+    // Who hears what each step changed in the data tables' rows; nullptr (the default): no one.
+    void setStoreListener(StoreListener* listener);
 
     // Where every stored change of the data tables and side tables is recorded; nullptr (the
     // default) records nothing and costs nothing.
@@ -188,6 +191,7 @@ private:
 
     TableEvents* events_ = nullptr;
     ChangeJournal* journal_ = nullptr;
+    ChangeReport changes_;
 };
 
 }  // namespace zalvon::channeldb

@@ -21,6 +21,10 @@ void checkDefinition(const std::string& table, const std::vector<FieldDef>& fiel
         if (field.type == FieldType::Text && (field.size <= 0 || field.size > 65535))
             throw std::invalid_argument("table " + table + ": text field " +
                                         std::string(field.name) + " needs a size from 1 to 65535");
+    // A step's changes name each row's changed fields in one set.
+    if (fields.size() > kMostFields)
+        throw std::invalid_argument("table " + table + ": more than " +
+                                    std::to_string(kMostFields) + " fields");
 }
 
 }  // namespace
@@ -435,6 +439,7 @@ void Table::empty() { impl_->empty(); }
 
 void Table::setJournal(ChangeJournal* journal) { impl_->setJournal(journal); }
 ChangeJournal* Table::journal() const { return impl_->journal; }
+void Table::reportChangesTo(ChangeReport* report) { impl_->report = report; }
 
 void Table::disableControls() { ++impl_->disableCount; }
 

@@ -31,6 +31,7 @@ using FieldIndex = int;
 inline constexpr FieldIndex kCodeField = 0;
 
 class ChangeJournal;
+class ChangeReport;
 class DataSource;
 
 // Every error of the table facility, carrying the exact text the user sees,
@@ -240,6 +241,9 @@ public:
     // Where the table's stored changes are recorded; nullptr (the default) records nothing.
     void setJournal(ChangeJournal* journal);
     ChangeJournal* journal() const;
+    // Where the table tells its stored changes by `Code` (a table with an automatic key);
+    // nullptr (the default) tells no one.
+    void reportChangesTo(ChangeReport* report);
 
     // View notification, nestable.
     void disableControls();

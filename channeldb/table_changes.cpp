@@ -47,6 +47,7 @@ void Table::Impl::setValue(FieldIndex field, const FieldValue& value) {
 
 void Table::Impl::post() {
     if (state == State::Browse) return;
+    ChangeReport::Held held(reportToHold());
     JournalStep step(journalForOwnStep(journal), ZALVON_TR_NOOP("CoreText", "Edit"));
     const State posting = state;
     if (self.onBeforePost) self.onBeforePost(self);
@@ -67,6 +68,7 @@ void Table::Impl::setIntInPlace(RowId row, FieldIndex field, std::int32_t value)
     checkBrowseMode();
     const std::byte* record = store.record(row);
     if (!layout.isNull(record, field) && valueEquals(readValue(record, field), value)) return;
+    ChangeReport::Held held(reportToHold());
     JournalStep step(journalForOwnStep(journal), ZALVON_TR_NOOP("CoreText", "Edit"));
     pending.assign(record, record + store.recordSize());
     writeValue(pending.data(), field, value);
@@ -95,6 +97,7 @@ void Table::Impl::storeNewRow() {
     if (journal) journalRowChange(Inserted, row, kNoRow, store.record(row), store.recordSize());
     noteCode(row);
     noteIndexedValues(row, nullptr);
+    reportCame(store.record(row));
     if (sorted) placeInSortOrder(row, true);
     updateVisibility(row, sorted);
     if (visible.contains(row)) {
@@ -120,13 +123,15 @@ void Table::Impl::storeEditedRow() {
     const std::byte* before = editedBefore.data();
     state = State::Browse;
     editRow = kNoRow;
-    if (journalRecords()) journalEdit(row, before);
-    if (layout.isNull(before, kCodeField) || layout.isNull(store.record(row), kCodeField) ||
-        layout.getInt(before, kCodeField) != layout.getInt(store.record(row), kCodeField)) {
+    const FieldSet changed =
+        journalRecords() || reportsEdits() ? changedFields(before, store.record(row)) : FieldSet();
+    if (journalRecords()) journalEdit(row, before, changed);
+    if (!sameCode(before, store.record(row))) {
         forgetCode(row, before);
         noteCode(row);
     }
     noteIndexedValues(row, before);
+    reportEdit(before, store.record(row), changed);
     const bool shownBefore = visible.contains(row);
     // Where the cursor goes on when the row leaves the shown rows.
     const int indexBefore = shownBefore && !passesFilter(row) ? visible.indexOf(row) : -1;
@@ -179,6 +184,7 @@ void Table::Impl::remove() {
 }
 
 void Table::Impl::removeRow(RowId row) {
+    ChangeReport::Held held(reportToHold());
     JournalStep step(journalForOwnStep(journal), ZALVON_TR_NOOP("CoreText", "Delete"));
     const std::uint32_t generation = store.generation(row);
     const bool currentBefore = current == row;
@@ -194,6 +200,7 @@ void Table::Impl::removeRow(RowId row) {
     const bool wasShown = index >= 0;
     if (journal)
         journalRowChange(Removed, row, rowOrder.after(row), store.record(row), store.recordSize());
+    reportWent(store.record(row));
     forgetCode(row, store.record(row));
     rowOrder.erase(row);
     sortOrder.erase(row);
@@ -220,6 +227,7 @@ void Table::Impl::empty() {
     rowByCode.clear();
     codeMark = -1;
     equalityIndexes.clear();
+    if (reporting()) report->emptied(self);
     notifyReset();
 }
 

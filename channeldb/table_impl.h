@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "channeldb/change_journal.h"
+#include "channeldb/change_report.h"
 #include "channeldb/code_index.h"
 #include "channeldb/equality_index.h"
 #include "channeldb/filter_expression.h"
@@ -82,6 +83,7 @@ struct Table::Impl : JournalTarget {
     std::vector<DataSource*> sources;
 
     ChangeJournal* journal = nullptr;
+    ChangeReport* report = nullptr;
     // While an undo puts removed rows back: each row with the row it stood before (kNoRow:
     // the end), placed in one pass when the replay needs the order or ends.
     std::vector<std::pair<RowId, RowId>> placements;
@@ -153,7 +155,16 @@ struct Table::Impl : JournalTarget {
     // end of the history it had.
     void journalRowChange(RowChange kind, RowId row, RowId anchor, const std::byte* data,
                           std::size_t size);
-    void journalEdit(RowId row, const std::byte* before);
+    void journalEdit(RowId row, const std::byte* before, const FieldSet& changed);
+    FieldSet changedFields(const std::byte* before, const std::byte* after) const;
+
+    // The change report (table_journal.cpp), which knows rows by `Code`.
+    bool reporting() const { return report && report->listening() && options.autoKey; }
+    bool reportsEdits() const { return reporting() && report->wantsEdits(self); }
+    ChangeReport* reportToHold() const { return reporting() ? report : nullptr; }
+    void reportCame(const std::byte* record);
+    void reportWent(const std::byte* record);
+    void reportEdit(const std::byte* before, const std::byte* after, const FieldSet& changed);
     void setJournal(ChangeJournal* newJournal);
 
     void settle() override;
@@ -231,6 +242,11 @@ private:
     int lastVisibleSlot() const;
     EqualityIndex& equalityIndex(FieldIndex field);
 
+    bool sameCode(const std::byte* a, const std::byte* b) const {
+        const bool set = !layout.isNull(a, kCodeField);
+        return set == !layout.isNull(b, kCodeField) &&
+               (!set || layout.getInt(a, kCodeField) == layout.getInt(b, kCodeField));
+    }
     void noteCode(RowId row);
     void forgetCode(RowId row, const std::byte* record);
     void storeNewRow();

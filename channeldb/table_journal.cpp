@@ -52,12 +52,23 @@ void Table::Impl::journalRowChange(RowChange kind, RowId row, RowId anchor, cons
         journal->unrecordedChange();
 }
 
-void Table::Impl::journalEdit(RowId row, const std::byte* before) {
+FieldSet Table::Impl::changedFields(const std::byte* before, const std::byte* after) const {
+    FieldSet changed;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto field = static_cast<FieldIndex>(i);
+        if (layout.isStored(field) && !layout.sameValue(before, after, field)) changed.set(i);
+    }
+    return changed;
+}
+
+void Table::Impl::journalEdit(RowId row, const std::byte* before, const FieldSet& changed) {
+    // Posting a row unchanged stores nothing new.
+    if (changed.none()) return;
     const std::byte* after = store.record(row);
     std::vector<std::byte> images;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const auto field = static_cast<FieldIndex>(i);
-        if (!layout.isStored(field) || layout.sameValue(before, after, field)) continue;
+        if (!changed.test(i)) continue;
         const bool setBefore = !layout.isNull(before, field);
         const bool setAfter = !layout.isNull(after, field);
         const auto bytesBefore =
@@ -71,10 +82,31 @@ void Table::Impl::journalEdit(RowId row, const std::byte* before) {
         appendBytes(images, bytesBefore.data(), bytesBefore.size());
         appendBytes(images, bytesAfter.data(), bytesAfter.size());
     }
-    // Posting a row unchanged stores nothing new.
-    if (images.empty()) return;
     journal->record(*this, Edited, row, kNoRow, images.data(), images.size(),
                     ZALVON_TR_NOOP("CoreText", "Edit"));
+}
+
+void Table::Impl::reportCame(const std::byte* record) {
+    if (reporting() && !layout.isNull(record, kCodeField))
+        report->inserted(self, layout.getInt(record, kCodeField));
+}
+
+void Table::Impl::reportWent(const std::byte* record) {
+    if (reporting() && !layout.isNull(record, kCodeField))
+        report->removed(self, layout.getInt(record, kCodeField));
+}
+
+// A row whose `Code` changed is another row to whoever knows rows by their `Code`. `changed` is
+// empty when the report does not want the fields.
+void Table::Impl::reportEdit(const std::byte* before, const std::byte* after,
+                             const FieldSet& changed) {
+    if (!reporting()) return;
+    if (!sameCode(before, after)) {
+        reportWent(before);
+        reportCame(after);
+    } else if (changed.any() && !layout.isNull(after, kCodeField)) {
+        report->edited(self, layout.getInt(after, kCodeField), changed);
+    }
 }
 
 void Table::Impl::settle() { checkBrowseMode(); }
@@ -147,9 +179,11 @@ void Table::Impl::reviveRow(RowId row, const std::byte* image) {
     store.allocateAt(row, image);
     noteCode(row);
     noteIndexedValues(row, nullptr);
+    reportCame(image);
 }
 
 void Table::Impl::dropRow(RowId row) {
+    reportWent(store.record(row));
     forgetCode(row, store.record(row));
     rowOrder.erase(row);
     sortOrder.erase(row);
@@ -213,11 +247,14 @@ void Table::Impl::applyFieldImages(RowId row, const std::byte* data, std::size_t
             layout.restoreValue(record, field, header.setAfter != 0,
                                 {bytesAfter, header.sizeAfter});
     }
-    if (!layout.sameValue(before.data(), record, kCodeField)) {
+    if (!sameCode(before.data(), record)) {
         forgetCode(row, before.data());
         noteCode(row);
     }
     noteIndexedValues(row, before.data());
+    if (reporting())
+        reportEdit(before.data(), record,
+                   reportsEdits() ? changedFields(before.data(), record) : FieldSet());
 }
 
 void Table::Impl::replay(const JournalRecord& record, const std::byte* data, bool undoing) {
@@ -229,10 +266,8 @@ void Table::Impl::replay(const JournalRecord& record, const std::byte* data, boo
                 placeRemovedRows();
                 dropRow(record.row);
             } else {
-                store.allocateAt(record.row, data);
+                reviveRow(record.row, data);
                 rowOrder.pushBack(record.row);
-                noteCode(record.row);
-                noteIndexedValues(record.row, nullptr);
             }
             break;
         case Removed:

@@ -35,6 +35,7 @@ bool Table::Impl::moveBlock(const std::vector<RowId>& block, int target) {
     if (restTaken == target) after.insert(after.end(), block.begin(), block.end());
     if (after == before) return false;
     rowOrder.assign(after);
+    if (reporting()) report->moved(self);
     if (journal) {
         std::vector<std::uint32_t> data(block.begin(), block.end());
         data.insert(data.end(), from.begin(), from.end());
@@ -65,6 +66,7 @@ void Table::Impl::placeRowsAt(const std::vector<RowId>& rows,
     }
     for (; next != placed.end(); ++next) order.push_back(next->second);
     rowOrder.assign(order);
+    if (reporting()) report->moved(self);
 }
 
 // The shown rows follow the new row order; views hear one move, or for a block where each
@@ -104,6 +106,7 @@ void Table::moveRow(int fromPosition, int toPosition) {
     if (d.sorted || fromPosition == toPosition || fromPosition < 1 || fromPosition > count ||
         toPosition < 1 || toPosition > count)
         return;
+    ChangeReport::Held held(d.reportToHold());
     JournalStep step(journalForOwnStep(d.journal), ZALVON_TR_NOOP("CoreText", "Move"));
     const std::vector<RowId> shownBefore = d.notifying() ? d.visible.rows() : std::vector<RowId>();
     if (d.moveBlock({d.rowOrder.at(fromPosition - 1)}, toPosition - 1)) d.orderMoved(shownBefore);
@@ -124,6 +127,7 @@ void Table::moveRowsTo(const std::vector<int>& positions, int toPosition) {
         block.push_back(d.rowOrder.at(position - 1));
     }
     if (block.empty()) return;
+    ChangeReport::Held held(d.reportToHold());
     JournalStep step(journalForOwnStep(d.journal), ZALVON_TR_NOOP("CoreText", "Move"));
     const int lastStart = count - static_cast<int>(block.size());
     const std::vector<RowId> shownBefore = d.notifying() ? d.visible.rows() : std::vector<RowId>();

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "channeldb/field_value.h"
+
 namespace zalvon::editor {
 
 namespace SatField = channeldb::SatField;
@@ -11,9 +13,13 @@ namespace TpField = channeldb::TpField;
 
 ShownNumbers::ShownNumbers(channeldb::TDM_7xx& db, WindowPort& window) : db_(db), window_(window) {
     db_.setEvents(this);
+    db_.setStoreListener(this);
 }
 
-ShownNumbers::~ShownNumbers() { db_.setEvents(nullptr); }
+ShownNumbers::~ShownNumbers() {
+    db_.setEvents(nullptr);
+    db_.setStoreListener(nullptr);
+}
 
 namespace {
 
@@ -23,14 +29,18 @@ std::string TextOf(std::optional<std::int32_t> number) {
 
 }  // namespace
 
-void ShownNumbers::rowInserted(const channeldb::Table& table) {
-    if (&table == &db_.SatelliteTable) {
-        show(StatusSlot::Sat, table.asInt(SatField::N));
-    } else if (&table == &db_.TrTable) {
-        show(StatusSlot::Tp, table.asInt(TpField::N));
-    } else if (&table == &db_.ServiceTable) {
-        show(StatusSlot::Ch, table.asInt(SvcField::LogicalChNum));
-    }
+void ShownNumbers::storeChanged(const channeldb::StoreChanges& changes) {
+    if (changes.replayed) return;
+    showNewRow(changes, db_.SatelliteTable, SatField::N, StatusSlot::Sat);
+    showNewRow(changes, db_.TrTable, TpField::N, StatusSlot::Tp);
+    showNewRow(changes, db_.ServiceTable, SvcField::LogicalChNum, StatusSlot::Ch);
+}
+
+void ShownNumbers::showNewRow(const channeldb::StoreChanges& changes, const channeldb::Table& table,
+                              channeldb::FieldIndex numberField, StatusSlot slot) {
+    const channeldb::TableChanges* changed = changes.of(table);
+    if (!changed || changed->inserted.empty()) return;
+    show(slot, channeldb::valueAsInt(table.valueOfCode(changed->inserted.back(), numberField)));
 }
 
 void ShownNumbers::currentRowMoved(const channeldb::Table& table) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The numbers the window shows from the rows as they change: the number a new satellite or
-// transponder was given after "Sat:" and "Tp:", a new channel's logical number after "Ch:", and
-// the current satellite's, transponder's and channel's `N` in the number boxes.
+// transponder was given after "Sat:" and "Tp:", a new channel's logical number after "Ch:" (the
+// last row of each that a step added, not one an undo or redo brought back), and the current
+// satellite's, transponder's and channel's `N` in the number boxes.
 //
 // While the views are detached (a load, a bulk delete) the rows come and go by the thousand and
 // no grid shows them: only the last number of each slot is kept, the boxes read their current
@@ -14,12 +15,13 @@
 #include <string>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/store_changes.h"
 #include "channeldb/table_events.h"
 #include "editor/window_port.h"
 
 namespace zalvon::editor {
 
-class ShownNumbers : public channeldb::TableEvents {
+class ShownNumbers : public channeldb::TableEvents, public channeldb::StoreListener {
 public:
     // Hears `db`'s tables and shows in `window` for its lifetime.
     ShownNumbers(channeldb::TDM_7xx& db, WindowPort& window);
@@ -27,13 +29,15 @@ public:
     ShownNumbers(const ShownNumbers&) = delete;
     ShownNumbers& operator=(const ShownNumbers&) = delete;
 
-    void rowInserted(const channeldb::Table& table) override;
+    void storeChanged(const channeldb::StoreChanges& changes) override;
     void currentRowMoved(const channeldb::Table& table) override;
 
     // Tells the window the numbers kept while the views were detached.
     void showKept();
 
 private:
+    void showNewRow(const channeldb::StoreChanges& changes, const channeldb::Table& table,
+                    channeldb::FieldIndex numberField, StatusSlot slot);
     void show(StatusSlot slot, std::int32_t number);
     const channeldb::Table& tableOf(NumberBox box) const;
     std::optional<std::int32_t> currentNumber(NumberBox box) const;

@@ -16,24 +16,17 @@ namespace zalvon::channeldb::testing {
 // Names one table of a database, for tables of cases.
 using TablePicker = Table& (*)(TDM_7xx&);
 
-// What the tables report, each event with the table's name and the `N` of its pending or
-// current row ("" without one).
-class RecordingEvents : public TableEvents {
+// What the tables report: each current-row move with the table's name and the `N` of its
+// pending or current row ("" without one), and each step's changes of the rows.
+class RecordingEvents : public TableEvents, public StoreListener {
 public:
-    struct Heard {
-        bool inserted;
-        std::string table;
-        std::string number;
-    };
-
-    void rowInserted(const Table& table) override {
-        calls.push_back({true, table.name(), number(table)});
-    }
     void currentRowMoved(const Table& table) override {
-        calls.push_back({false, table.name(), number(table)});
+        moves.emplace_back(table.name(), number(table));
     }
+    void storeChanged(const StoreChanges& changes) override { steps.push_back(changes); }
 
-    std::vector<Heard> calls;
+    std::vector<std::pair<std::string, std::string>> moves;
+    std::vector<StoreChanges> steps;
 
 private:
     static std::string number(const Table& table) {
@@ -43,7 +36,10 @@ private:
 
 class ChannelDbTest : public ::testing::Test {
 protected:
-    void SetUp() override { db.setEvents(&events); }
+    void SetUp() override {
+        db.setEvents(&events);
+        db.setStoreListener(&events);
+    }
 
     std::int32_t addSatellite(const std::string& name) {
         db.SatelliteTable.append();

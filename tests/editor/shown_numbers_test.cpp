@@ -31,13 +31,17 @@ TEST_F(ShownNumbersTest, NewSatellitesAndTranspondersShowTheNumberTheyWereGiven)
     db.SatelliteTable.last();
     db.SatelliteTable.remove();
     db.SatelliteTable.append();
+    db.SatelliteTable.post();
     // The drawn `Code` is 3: the number follows it, not the count of rows.
     EXPECT_EQ(window.status[StatusSlot::Sat], "4");
-    db.SatelliteTable.post();
 
+    // A row given up before it was stored was never added.
     db.TrTable.append();
-    EXPECT_EQ(window.status[StatusSlot::Tp], "1");
     db.TrTable.cancel();
+    EXPECT_EQ(window.status.count(StatusSlot::Tp), 0u);
+    db.TrTable.append();
+    db.TrTable.post();
+    EXPECT_EQ(window.status[StatusSlot::Tp], "1");
     EXPECT_EQ(window.status.count(StatusSlot::Ch), 0u);
 }
 
@@ -49,11 +53,12 @@ TEST_F(ShownNumbersTest, NewChannelShowsTheCountOfTheServicesTheListShowed) {
     }
     db.ServiceTable.setFilterText("TypCh=1");
     db.ServiceTable.append();
+    db.ServiceTable.post();
     EXPECT_EQ(window.status[StatusSlot::Ch], "3");
-    db.ServiceTable.cancel();
     db.ServiceTable.setFilterText("");
     db.ServiceTable.append();
-    EXPECT_EQ(window.status[StatusSlot::Ch], "5");
+    db.ServiceTable.post();
+    EXPECT_EQ(window.status[StatusSlot::Ch], "6");
 }
 
 TEST_F(ShownNumbersTest, LnbsGroupsAndFavouritesShowNothing) {
@@ -129,11 +134,31 @@ TEST_F(ShownNumbersTest, WhileTheViewsAreDetachedTheLastNumbersWaitToBeShownOnce
     EXPECT_EQ(window.numbers[NumberBox::Satellite], (std::vector<std::string>{"1", "3"}));
 }
 
+TEST_F(ShownNumbersTest, AStepShowsItsLastNewRowOnceDoneAndUndoOrRedoShowNothing) {
+    channeldb::ChangeJournal journal;
+    db.setJournal(&journal);
+    {
+        channeldb::JournalStep step(journal, channeldb::MarkedText::Plain("Add"));
+        for (int i = 0; i < 2; ++i) {
+            db.SatelliteTable.append();
+            db.SatelliteTable.post();
+        }
+        EXPECT_TRUE(window.status.empty()) << "nothing while the step goes on";
+    }
+    EXPECT_EQ(window.status[StatusSlot::Sat], "2");
+    window.status.clear();
+    journal.undo();
+    journal.redo();
+    EXPECT_TRUE(window.status.empty());
+    db.setJournal(nullptr);
+}
+
 TEST(ShownNumbersLifetimeTest, TheTablesStopReportingWhenTheListenerGoes) {
     TDM_7xx db;
     FakeWindow window;
     { ShownNumbers shown{db, window}; }
     db.SatelliteTable.append();
+    db.SatelliteTable.post();
     EXPECT_TRUE(window.status.empty());
 }
 
