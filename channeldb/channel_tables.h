@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "channeldb/change_report.h"
@@ -116,6 +118,16 @@ namespace LookupField {
 enum : FieldIndex { Code, Name };
 }
 
+// The rows a new row links to when the command that adds it names them: a transponder's
+// satellite, a service's transponder, a favourite's service and group. Each one not named is
+// taken from the current row of its table, as the window's add commands want it.
+struct NewRowLinks {
+    std::optional<std::int32_t> satellite;
+    std::optional<std::int32_t> transponder;
+    std::optional<std::int32_t> service;
+    std::optional<std::int32_t> group;
+};
+
 class TDM_7xx {
 public:
     TDM_7xx();  // DataModuleCreate: every table opened empty, lookup rows filled
@@ -164,6 +176,20 @@ public:
     void DeleteServicesWhere(const FieldEquals& match);
     void DeleteTranspondersWhere(const FieldEquals& match);
 
+    // The links the insert rules give new rows while `links` lives.
+    class LinksForNewRows {
+    public:
+        LinksForNewRows(TDM_7xx& db, NewRowLinks links)
+            : db_(db), outer_(std::exchange(db.newRowLinks_, links)) {}
+        ~LinksForNewRows() { db_.newRowLinks_ = outer_; }
+        LinksForNewRows(const LinksForNewRows&) = delete;
+        LinksForNewRows& operator=(const LinksForNewRows&) = delete;
+
+    private:
+        TDM_7xx& db_;
+        NewRowLinks outer_;
+    };
+
     // Who hears the data tables' current-row moves; nullptr (the default): no one.
     void setEvents(TableEvents* events);
     // Who hears what each step changed in the data tables' rows; nullptr (the default): no one.
@@ -192,6 +218,7 @@ private:
     TableEvents* events_ = nullptr;
     ChangeJournal* journal_ = nullptr;
     ChangeReport changes_;
+    NewRowLinks newRowLinks_;
 };
 
 }  // namespace zalvon::channeldb

@@ -323,6 +323,24 @@ void Table::setIntOfCode(std::int32_t code, FieldIndex field, std::int32_t value
     d.setIntInPlace(row, field, value);
 }
 
+void Table::editCode(std::int32_t code) {
+    Impl& d = *impl_;
+    d.checkBrowseMode();
+    const RowId row = d.findRow(kCodeField, code);
+    if (row == kNoRow)
+        throw TableError("table " + d.name + ": no row with Code " + std::to_string(code));
+    d.editStored(row);
+}
+
+bool Table::removeCode(std::int32_t code) {
+    Impl& d = *impl_;
+    d.checkBrowseMode();
+    const RowId row = d.findRow(kCodeField, code);
+    if (row == kNoRow) return false;
+    d.removeRow(row);
+    return true;
+}
+
 std::int32_t Table::codeHighWaterMark() const { return impl_->codeMark; }
 std::size_t Table::rowBytes() const { return impl_->store.recordSize(); }
 

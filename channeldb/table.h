@@ -202,6 +202,12 @@ public:
     std::vector<std::int32_t> codesInOrder() const;
     std::optional<FieldValue> valueOfCode(std::int32_t code, FieldIndex field) const;
     void setIntOfCode(std::int32_t code, FieldIndex field, std::int32_t value);
+    // A row named by its `Code`, whether a view shows it or not, and without moving the current
+    // row: editCode starts an edit of it (the fields set until post are its, and the rules read
+    // it; TableError when no row has `code`); removeCode removes it with its before-delete rule
+    // (false when no row has `code`).
+    void editCode(std::int32_t code);
+    bool removeCode(std::int32_t code);
     // The largest `Code` posted since the table was opened; -1 for none. Append draws one more.
     std::int32_t codeHighWaterMark() const;
     // The bytes one stored row takes.

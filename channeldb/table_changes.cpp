@@ -34,6 +34,10 @@ void Table::Impl::edit() {
         append();
         return;
     }
+    editStored(row);
+}
+
+void Table::Impl::editStored(RowId row) {
     const std::byte* record = store.record(row);
     pending.assign(record, record + store.recordSize());
     editRow = row;

@@ -205,6 +205,8 @@ struct Table::Impl : JournalTarget {
     void checkBrowseMode();
     void append();
     void edit();
+    // Starts an edit of the stored `row`, whichever row is current.
+    void editStored(RowId row);
     void setValue(FieldIndex field, const FieldValue& value);
     // The pending record, after starting an edit as setting a field in Browse state does.
     std::byte* recordToWrite() {

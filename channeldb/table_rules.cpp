@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "channeldb/channel_tables.h"
+#include "channeldb/field_value.h"
 
 namespace zalvon::channeldb {
 
@@ -18,6 +20,14 @@ constexpr std::uint32_t kFavouriteBitsKept = 0xFFFF;
 // gives 0 or the empty text.
 std::int32_t currentInt(const Table& table, FieldIndex field) {
     return table.hasCurrentRow() ? table.asInt(field) : 0;
+}
+
+// A value of the row of `table` that a new row links to: the row the inserting command named,
+// else the current row; 0 without either.
+std::int32_t linkedInt(const std::optional<std::int32_t>& named, const Table& table,
+                       FieldIndex field) {
+    if (!named) return currentInt(table, field);
+    return valueAsInt(table.valueOfCode(*named, field));
 }
 
 // Every data table starts with the fields `Code` and `N`.
@@ -59,7 +69,8 @@ void TDM_7xx::LnbTableAfterInsert(Table& table) { numberNewRow(table); }
 
 void TDM_7xx::TrTableAfterInsert(Table& table) {
     numberNewRow(table);
-    table.setInt(TpField::SatIdx, currentInt(SatelliteTable, SatField::Code));
+    table.setInt(TpField::SatIdx,
+                 linkedInt(newRowLinks_.satellite, SatelliteTable, SatField::Code));
     table.setInt(TpField::Freq, 0);
     table.setInt(TpField::Sr, 0);
     table.setInt(TpField::Polar, 0);
@@ -82,13 +93,13 @@ void TDM_7xx::ServiceTableAfterInsert(Table& table) {
     for (FieldIndex pid : {SvcField::SvcId, SvcField::PmtPid, SvcField::PcrPid, SvcField::VideoPid,
                            SvcField::AudioPid})
         table.setInt(pid, 0);
-    table.setInt(SvcField::TpIdx, currentInt(TrTable, TpField::Code));
+    table.setInt(SvcField::TpIdx, linkedInt(newRowLinks_.transponder, TrTable, TpField::Code));
     table.setInt(SvcField::FavIdx, 0);
     table.setInt(SvcField::SoundMode, 0);
     table.setInt(SvcField::SoundLevel, 0);
     // The channel lies on its transponder's satellite, which need not be the current one when
     // the transponder list is not restricted to it.
-    table.setInt(SvcField::SatIdx, currentInt(TrTable, TpField::SatIdx));
+    table.setInt(SvcField::SatIdx, linkedInt(newRowLinks_.transponder, TrTable, TpField::SatIdx));
 }
 
 void TDM_7xx::ServiceTableBeforeDelete(Table& table) {
@@ -103,15 +114,19 @@ void TDM_7xx::ServiceTableCalcFields(CalcRow& row) {
 void TDM_7xx::GroupFavTableAfterInsert(Table& table) { numberNewRow(table); }
 
 void TDM_7xx::FavTableAfterInsert(Table& table) {
-    table.setInt(FavField::GroupFav_Code, currentInt(GroupFavTable, GroupField::Code));
-    table.setInt(FavField::Service_Code, currentInt(ServiceTable, SvcField::Code));
-    table.setInt(FavField::TypCh, currentInt(ServiceTable, SvcField::TypCh));
+    const std::optional<std::int32_t>& service = newRowLinks_.service;
+    table.setInt(FavField::GroupFav_Code,
+                 linkedInt(newRowLinks_.group, GroupFavTable, GroupField::Code));
+    table.setInt(FavField::Service_Code, linkedInt(service, ServiceTable, SvcField::Code));
+    table.setInt(FavField::TypCh, linkedInt(service, ServiceTable, SvcField::TypCh));
     // The service's calculated SatName, read from the side table it comes from: a load adds
     // a favourite for every membership, and working out every calculated field of the service
     // for one of them would cost more than the rest of the rule.
-    table.setText(FavField::SatName, ServiceTable.hasCurrentRow()
-                                         ? SatNameByCode.at(ServiceTable.asInt(SvcField::SatIdx))
-                                         : std::string());
+    const bool linked =
+        service ? ServiceTable.positionOfCode(*service) >= 0 : ServiceTable.hasCurrentRow();
+    table.setText(FavField::SatName,
+                  linked ? SatNameByCode.at(linkedInt(service, ServiceTable, SvcField::SatIdx))
+                         : std::string());
 }
 
 void TDM_7xx::FavTableBeforeDelete(Table& table) {

@@ -313,11 +313,9 @@ bool Document::saveAs(const std::string& path) {
 bool Document::saveCopy(const std::string& path) { return writeTo(path); }
 
 void Document::orderLike(const exchange::OrderPlan& plan) {
-    step(Named(ZALVON_TR_NOOP("CoreText", "Order like")), [&] {
-        parts_->db.ClearAllFilters();
-        ApplyOrderPlan(parts_->db, parts_->favourites, plan);
-    });
-    recomposeFilters(FiltersLeft::Cleared);
+    step(Named(ZALVON_TR_NOOP("CoreText", "Order like")),
+         [&] { ApplyOrderPlan(parts_->db, parts_->favourites, plan); });
+    recomposeFilters();
 }
 
 MergeCounts Document::mergeFrom(const channeldb::TDM_7xx& other,
@@ -328,19 +326,16 @@ MergeCounts Document::mergeFrom(const channeldb::TDM_7xx& other,
                    {MarkedText::FileName(std::string(fileLabel))}),
              [&] {
                  ViewsDetached detached(parts_->db);
-                 parts_->db.ClearAllFilters();
                  counts = MergeChosen(parts_->db, parts_->favourites, other, comparison, chosen);
              });
-    recomposeFilters(FiltersLeft::Cleared);
+    recomposeFilters();
     return counts;
 }
 
 void Document::importTransponders(const exchange::ImportPlan& plan) {
-    bulkStep(Named(ZALVON_TR_NOOP("CoreText", "Import transponders")), [&] {
-        parts_->db.ClearAllFilters();
-        ApplyImportPlan(parts_->db, plan);
-    });
-    recomposeFilters(FiltersLeft::Cleared);
+    bulkStep(Named(ZALVON_TR_NOOP("CoreText", "Import transponders")),
+             [&] { ApplyImportPlan(parts_->db, plan); });
+    recomposeFilters();
 }
 
 void Document::addSatellite() {
@@ -560,7 +555,7 @@ void Document::undo() {
     parts_->lastAction = UndoneMessage(undoStep());
     parts_->selection.collapseAll();
     parts_->journal.undo();
-    recomposeFilters(FiltersLeft::AsRestored);
+    recomposeFilters();
 }
 
 void Document::redo() {
@@ -569,25 +564,21 @@ void Document::redo() {
     parts_->lastAction = RedoneMessage(redoStep());
     parts_->selection.collapseAll();
     parts_->journal.redo();
-    recomposeFilters(FiltersLeft::AsRestored);
+    recomposeFilters();
 }
 
 ActionMessage Document::takeLastAction() { return std::exchange(parts_->lastAction, {}); }
 
-void Document::recomposeFilters(FiltersLeft left) {
+void Document::recomposeFilters() {
     channeldb::TDM_7xx& db = parts_->db;
     // A filter laid again puts its table on the first shown row; the transponder and channel
-    // come back where the new filters show them. The rows are taken either way: rows left by
-    // an undo that failed part-way must not steer a later step.
-    auto restored = parts_->currentRows.takeRestored();
-    if (left == FiltersLeft::Cleared) restored.reset();
+    // come back where the new filters show them. The rows are taken after any step: rows left
+    // by an undo that failed part-way must not steer a later step.
+    const auto restored = parts_->currentRows.takeRestored();
     const auto transponder = restored ? restored->transponder : CurrentCodeOf(db.TrTable);
     const auto channel = restored ? restored->service : CurrentCodeOf(db.ServiceTable);
     if (restored) ReturnToShownRow(db.SatelliteTable, restored->satellite);
-    // Without it the TV tab would list the radio services too.
-    if (left == FiltersLeft::Cleared) parts_->filters.applyTabFilter();
-    auto same = left == FiltersLeft::Cleared ? ViewFilters::SameFilter::LaidAgain
-                                             : ViewFilters::SameFilter::Kept;
+    auto same = ViewFilters::SameFilter::Kept;
     ShowFirstRowIfCurrentHidden(db.SatelliteTable);
     const std::string transponders = db.TrTable.filterText();
     parts_->filters.ApplySatelliteFilter(same);

@@ -221,11 +221,10 @@ private:
     bool refuseMoveWhileSorted(const channeldb::Table& table);
     bool backUpBeforeReplacing(const std::string& path);
     bool writeTo(const std::string& path);
-    // The filters composed again as clicks on the current satellite and transponder would: after
+    // The filters composed again as clicks on the current satellite and transponder would, after
     // an undo or redo around the rows the step comes back to, keeping each filter whose text
-    // stays; after a step that cleared them all, each laid again.
-    enum class FiltersLeft { AsRestored, Cleared };
-    void recomposeFilters(FiltersLeft left);
+    // stays: after a step that may have taken the rows they stand on.
+    void recomposeFilters();
     void changed();
 
     std::unique_ptr<Parts> parts_;

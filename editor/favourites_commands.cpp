@@ -1,5 +1,6 @@
 #include "editor/favourites_commands.h"
 
+#include "channeldb/field_value.h"
 #include "editor/block_moves.h"
 #include "editor/current_row.h"
 #include "editor/view_brackets.h"
@@ -20,6 +21,11 @@ bool isGroupSlot(std::int32_t group) {
 
 std::uint32_t favouriteMask(const channeldb::Table& services) {
     return static_cast<std::uint32_t>(services.asInt(channeldb::SvcField::FavIdx));
+}
+
+std::uint32_t favouriteMaskOf(const channeldb::Table& services, std::int32_t service) {
+    return static_cast<std::uint32_t>(
+        channeldb::valueAsInt(services.valueOfCode(service, channeldb::SvcField::FavIdx)));
 }
 
 // Takes row `moved` out of the row order and puts it back directly before or after `anchor`,
@@ -48,32 +54,48 @@ std::vector<FavouriteGroupItem> FavouritesCommands::groupItems() {
     return items;
 }
 
+// The group's grid goes to the group, as a click on it would.
 void FavouritesCommands::addToGroup(std::int32_t groupCode) {
+    if (!isGroupSlot(groupCode) || db_.ServiceTable.isEmpty() ||
+        !db_.GroupFavTable.locate(kCodeField, groupCode))
+        return;
+    addServiceToGroup(CurrentCode(db_.ServiceTable), groupCode);
+}
+
+void FavouritesCommands::addServiceToGroup(std::int32_t serviceCode, std::int32_t groupCode) {
     // A group without a counter and a mask bit could not be saved: its member would be
     // gone after the next load.
-    if (!isGroupSlot(groupCode) || db_.ServiceTable.isEmpty()) return;
-    if (!db_.GroupFavTable.locate(kCodeField, groupCode)) return;
-    const std::uint32_t mask = favouriteMask(db_.ServiceTable);
+    if (!isGroupSlot(groupCode) || db_.GroupFavTable.positionOfCode(groupCode) < 0 ||
+        db_.ServiceTable.positionOfCode(serviceCode) < 0)
+        return;
+    const std::uint32_t mask = favouriteMaskOf(db_.ServiceTable, serviceCode);
     // Tested by the bit, not by comparing masks: bits 16 to 31 kept from a file would
     // otherwise make a second row for a group the service is already in.
     if (settingsfile::IsFavBitSet(mask, groupCode)) return;
     const std::uint32_t newMask = (mask | (1u << groupCode)) & kGroupBits;
-
-    db_.FavTable.append();
-    const int number = ++rir_.FavCounters[static_cast<std::size_t>(groupCode)];
-    db_.FavTable.setInt(channeldb::FavField::N, number);
-    db_.FavTable.post();
-
-    db_.ServiceTable.edit();
-    db_.ServiceTable.setInt(channeldb::SvcField::FavIdx, static_cast<std::int32_t>(newMask));
-    db_.ServiceTable.post();
+    {
+        channeldb::NewRowLinks named;
+        named.service = serviceCode;
+        named.group = groupCode;
+        channeldb::TDM_7xx::LinksForNewRows links(db_, named);
+        db_.FavTable.append();
+        const int number = ++rir_.FavCounters[static_cast<std::size_t>(groupCode)];
+        db_.FavTable.setInt(channeldb::FavField::N, number);
+        db_.FavTable.post();
+    }
+    db_.ServiceTable.setIntOfCode(serviceCode, channeldb::SvcField::FavIdx,
+                                  static_cast<std::int32_t>(newMask));
 }
 
 void FavouritesCommands::deleteFavourite() {
-    if (db_.FavTable.isEmpty()) return;
-    const std::int32_t group = db_.FavTable.asInt(GroupFav_Code);
+    if (!db_.FavTable.isEmpty()) deleteFavouriteOfCode(CurrentCode(db_.FavTable));
+}
+
+bool FavouritesCommands::deleteFavouriteOfCode(std::int32_t code) {
+    const std::int32_t group = channeldb::valueAsInt(db_.FavTable.valueOfCode(code, GroupFav_Code));
+    if (!db_.FavTable.removeCode(code)) return false;
     if (isGroupSlot(group)) --rir_.FavCounters[static_cast<std::size_t>(group)];
-    db_.FavTable.remove();
+    return true;
 }
 
 void FavouritesCommands::moveUp() { moveCurrentFavourite(Side::Before); }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Adding the current service to a favourite group, deleting a favourite, and moving a
-// favourite up or down together with its service, so that the order of a group's members
-// (which the file keeps only as the order of the services) follows the view.
+// Adding a service to a favourite group, deleting a favourite, and moving a favourite up or down
+// together with its service, so that the order of a group's members (which the file keeps only
+// as the order of the services) follows the view. The window's commands act on the current
+// rows; bulk commands name their rows by `Code`, whatever the views show.
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,10 @@ public:
     // The items of "Добавить в группу фаворитов" for the current service.
     std::vector<FavouriteGroupItem> groupItems();
     void addToGroup(std::int32_t groupCode);
+    void addServiceToGroup(std::int32_t serviceCode, std::int32_t groupCode);
     void deleteFavourite();  // "Удалить фаворит"
+    // False when there is no favourite with `code`.
+    bool deleteFavouriteOfCode(std::int32_t code);
     void moveUp();
     void moveDown();
     // Moves the favourites with `codes` (shown in the view) as one block to the drop place

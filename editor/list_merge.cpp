@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "channeldb/field_value.h"
-#include "editor/current_row.h"
 #include "editor/stored_value.h"
 
 namespace zalvon::editor {
@@ -116,15 +115,16 @@ private:
 
     void takeOverFields(const RowDifference& d) {
         Table& table = exchange::TableOf(db_, d.table);
-        if (d.fields.empty() || !table.locate(kCodeField, d.codeA)) return;
-        table.edit();
+        if (d.fields.empty() || table.positionOfCode(d.codeA) < 0) return;
+        table.editCode(d.codeA);
         for (const exchange::FieldDifference& field : d.fields)
             StoreValue(table, field.field, field.b);
         table.post();
         ++counts_.updated;
     }
 
-    // Appends a copy of the other list's row at `position`: its compared fields and `extra`.
+    // Appends a copy of the other list's row at `position`: its compared fields and `extra`. The
+    // new row stays pending, with its own `Code`, which no view hides yet.
     void appendCopy(Table& table, const Table& from, int position, ComparedTable kind,
                     std::initializer_list<FieldIndex> extra) {
         table.append();
@@ -154,8 +154,7 @@ private:
             Table& satellites = db_.SatelliteTable;
             // The new satellite keeps "no LNB": the other list's LNB set-ups are not this dish's.
             appendCopy(satellites, other_.SatelliteTable, position, ComparedTable::Satellites, {});
-            satellites.post();
-            return CurrentCode(satellites);
+            return postNew(satellites);
         });
     }
 
@@ -167,8 +166,7 @@ private:
             appendCopy(transponders, from, position, ComparedTable::Transponders, {TpField::Polar});
             transponders.setInt(TpField::SatIdx, satellite);
             transponders.setBool(TpField::Used, false);
-            transponders.post();
-            return CurrentCode(transponders);
+            return postNew(transponders);
         });
     }
 
@@ -193,8 +191,7 @@ private:
         services.setInt(SvcField::SatIdx, satellite);
         // Its groups come with its favourites, when those are taken.
         services.setInt(SvcField::FavIdx, 0);
-        services.post();
-        const std::int32_t code = CurrentCode(services);
+        const std::int32_t code = postNew(services);
         markUsed(transponder);
         const auto neighbour = neighbourInB_.find(codeB);
         if (neighbour != neighbourInB_.end()) {
@@ -204,12 +201,20 @@ private:
         return code;
     }
 
+    // Stores the pending new row; its `Code`.
+    static std::int32_t postNew(Table& table) {
+        const std::int32_t code = table.asInt(kCodeField);
+        table.post();
+        return code;
+    }
+
     // A transponder is in use as soon as a service refers to it, as a load marks it.
     void markUsed(std::int32_t transponder) {
         Table& transponders = db_.TrTable;
-        if (!transponders.locate(kCodeField, transponder) || transponders.asBool(TpField::Used))
+        if (transponders.positionOfCode(transponder) < 0 ||
+            valueAsBool(transponders.valueOfCode(transponder, TpField::Used)))
             return;
-        transponders.edit();
+        transponders.editCode(transponder);
         transponders.setBool(TpField::Used, true);
         transponders.post();
     }
@@ -261,20 +266,13 @@ private:
             return;
         }
         const std::int32_t service = ensureService(IntAt(from, position, FavField::Service_Code));
-        if (!db_.ServiceTable.locate(kCodeField, service)) return;
-        favourites_.addToGroup(*group);
+        if (db_.ServiceTable.positionOfCode(service) < 0) return;
+        favourites_.addServiceToGroup(service, *group);
         ++counts_.added;
     }
 
     void deleteFavourite(std::int32_t code) {
-        Table& favs = db_.FavTable;
-        if (!favs.locate(kCodeField, code)) return;
-        // Deleting a favourite clears the bit of the current group.
-        if (!db_.GroupFavTable.locate(kCodeField, favs.asInt(FavField::GroupFav_Code)) ||
-            !favs.locate(kCodeField, code))
-            return;
-        favourites_.deleteFavourite();
-        ++counts_.deleted;
+        if (favourites_.deleteFavouriteOfCode(code)) ++counts_.deleted;
     }
 
     // Which services hang on each transponder and which transponders on each satellite.
@@ -290,9 +288,7 @@ private:
     }
 
     void deleteRow(Table& table, std::int32_t code) {
-        if (!table.locate(kCodeField, code)) return;
-        table.remove();
-        ++counts_.deleted;
+        if (table.removeCode(code)) ++counts_.deleted;
     }
 
     void deleteTransponder(std::int32_t code) {

@@ -32,25 +32,18 @@ void TakeOverFavourites(TDM_7xx& db, FavouritesCommands& commands, int place, st
     const auto before =
         static_cast<std::uint32_t>(valueAsInt(services.valueAtPosition(place, SvcField::FavIdx)));
     for (std::int32_t g = 0; g < static_cast<std::int32_t>(kGroupSlots); ++g) {
-        const bool had = (before >> g & 1u) != 0, has = (favIdx >> g & 1u) != 0;
-        if (had == has) continue;
-        if (!services.locate(SvcField::Code, code)) return;
-        if (has) {
-            commands.addToGroup(g);
+        // Tested on the masks: g++ 12 at -O2 made `had == has` of two bools skip every group
+        // the service was not in yet.
+        const std::uint32_t bit = 1u << g;
+        if (((before ^ favIdx) & bit) == 0) continue;
+        if ((favIdx & bit) != 0) {
+            commands.addServiceToGroup(code, g);
             continue;
         }
-        // Deleting a favourite clears the bit of the current group.
         const auto row = rows.find({code, g});
-        if (row == rows.end() || !db.GroupFavTable.locate(GroupField::Code, g) ||
-            !db.FavTable.locate(FavField::Code, row->second))
-            continue;
-        commands.deleteFavourite();
+        if (row != rows.end()) commands.deleteFavouriteOfCode(row->second);
     }
-    if (services.locate(SvcField::Code, code)) {
-        services.edit();
-        services.setInt(SvcField::FavIdx, static_cast<std::int32_t>(favIdx));
-        services.post();
-    }
+    services.setIntOfCode(code, SvcField::FavIdx, static_cast<std::int32_t>(favIdx));
 }
 
 }  // namespace

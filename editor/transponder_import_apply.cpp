@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/current_row.h"
 #include "editor/view_brackets.h"
 
 namespace zalvon::editor {
@@ -16,13 +15,14 @@ void ApplyImportPlan(channeldb::TDM_7xx& db, const exchange::ImportPlan& plan) {
         satellites.append();
         satellites.setText(SatField::Name, satellite.name);
         satellites.setFloat(SatField::USALS, satellite.positionTenths / 10.0);
+        // The new row's own `Code`: a satellite filter may hide it once stored.
+        newCodes.push_back(satellites.asInt(kCodeField));
         satellites.post();
-        newCodes.push_back(CurrentCode(satellites));
     }
     Table& transponders = db.TrTable;
     for (const exchange::SrUpdate& update : plan.updates) {
-        if (!transponders.locate(kCodeField, update.transponderCode)) continue;
-        transponders.edit();
+        if (transponders.positionOfCode(update.transponderCode) < 0) continue;
+        transponders.editCode(update.transponderCode);
         transponders.setInt(TpField::Sr, update.newSr);
         transponders.post();
     }
@@ -41,7 +41,7 @@ void ApplyImportPlan(channeldb::TDM_7xx& db, const exchange::ImportPlan& plan) {
     for (const exchange::Deletion& deletion : plan.deletions) {
         db.DeleteServicesWhere(
             channeldb::FieldEquals{channeldb::SvcField::TpIdx, deletion.transponderCode});
-        if (transponders.locate(kCodeField, deletion.transponderCode)) transponders.remove();
+        transponders.removeCode(deletion.transponderCode);
     }
 }
 

@@ -129,6 +129,37 @@ TEST_F(TableRulesTest, NewFavouriteLinksToTheCurrentGroupAndService) {
     EXPECT_TRUE(db.FavTable.isNull(FavField::N));
 }
 
+// A bulk command names the rows a new row links to, whatever rows are current or shown.
+TEST_F(TableRulesTest, NewRowsLinkToTheRowsTheirCommandNames) {
+    addGroups(2);
+    const std::int32_t astra = addSatellite("Astra");
+    const std::int32_t hotbird = addSatellite("Hotbird");
+    const std::int32_t astraTp = addTransponder(astra, 11778);
+    addTransponder(hotbird, 12111);
+    const std::int32_t radio = addService("Radio", astra, astraTp, 0);
+    addService("TV", hotbird, 0, 1);           // current, as are Hotbird, its transponder, group 1
+    db.ServiceTable.setFilterText("TypCh=1");  // hides the named service
+    NewRowLinks named;
+    named.satellite = astra;
+    named.transponder = astraTp;
+    named.service = radio;
+    named.group = 0;
+    TDM_7xx::LinksForNewRows links(db, named);
+
+    db.TrTable.append();
+    EXPECT_EQ(db.TrTable.asInt(TpField::SatIdx), astra);
+    db.TrTable.cancel();
+    db.ServiceTable.append();
+    EXPECT_EQ(db.ServiceTable.asInt(SvcField::TpIdx), astraTp);
+    EXPECT_EQ(db.ServiceTable.asInt(SvcField::SatIdx), astra);
+    db.ServiceTable.cancel();
+    db.FavTable.append();
+    EXPECT_EQ(db.FavTable.asInt(FavField::GroupFav_Code), 0);
+    EXPECT_EQ(db.FavTable.asInt(FavField::Service_Code), radio);
+    EXPECT_EQ(db.FavTable.asInt(FavField::TypCh), 0);
+    EXPECT_EQ(db.FavTable.asText(FavField::SatName), "Astra");
+}
+
 // New rows copy from the current rows of other tables; in an empty database there are none.
 struct NoCurrentRowCase {
     const char* table;

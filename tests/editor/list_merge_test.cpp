@@ -74,6 +74,24 @@ TEST_F(ListMergeTest, EverythingTakenLeavesNoOneSidedRowAndNoChangedField) {
     EXPECT_EQ(servicesInRowOrder(), (Lines{"One HD", "Three", "Two", "Four"}));
 }
 
+// The merge names its rows by `Code`: what the user composed stays, though the filter hides
+// most of the rows it reaches.
+TEST_F(ListMergeTest, TheViewsKeepTheirFiltersAndSearch) {
+    window.filter = true;
+    ASSERT_TRUE(db.SatelliteTable.locate(channeldb::kCodeField, 0));
+    logic.applySatelliteFilter();  // Astra
+    document.filters().search().setText("o");
+    const std::string transponders = db.TrTable.filterText();
+    const std::string services = db.ServiceTable.filterText();
+
+    const MergeCounts counts = merge(ChosenByKind(comparison(), true, true, true));
+    EXPECT_EQ(Summary(db, comparison()), Lines{});
+    EXPECT_EQ(counts.added + counts.updated + counts.deleted, 5 + 2 + 4);
+    EXPECT_EQ(db.TrTable.filterText(), transponders);
+    EXPECT_EQ(db.ServiceTable.filterText(), services);
+    EXPECT_EQ(db.ServiceTable.searchText(), "o");
+}
+
 TEST_F(ListMergeTest, TheMergeIsOneUndoStepThatTakesEverythingBack) {
     const Lines before = Summary(db, comparison());
     const bool modifiedBefore = document.modified();
