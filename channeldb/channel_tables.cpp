@@ -103,10 +103,6 @@ std::array<Table*, 6> TDM_7xx::dataTables() {
     return {&SatelliteTable, &LnbTable, &TrTable, &ServiceTable, &GroupFavTable, &FavTable};
 }
 
-void TDM_7xx::ClearAllFilters() {
-    for (Table* table : dataTables()) table->setFilterText("");
-}
-
 void TDM_7xx::DetachAllViews() {
     for (auto [table, source] : boundDataTables(*this)) {
         table->disableControls();

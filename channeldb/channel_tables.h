@@ -167,7 +167,6 @@ public:
     // The six data tables in the fixed order of the table-set operations.
     std::array<Table*, 6> dataTables();
 
-    void ClearAllFilters();
     void DetachAllViews();
     void EmptyAllTables();
     void AttachAllViews();

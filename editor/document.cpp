@@ -225,7 +225,7 @@ auto Document::replaceContent(Fill&& fill) {
     p.selection.collapseAll();
     // Detached first: the grids redraw once the content is in.
     ViewsDetached detached(p.db);
-    p.db.ClearAllFilters();
+    p.filters.liftAll();
     p.db.EmptyAllTables();
     p.rir.Reset();
     p.filters.forgetPagesCurrentRows();

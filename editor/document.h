@@ -85,7 +85,7 @@ public:
     // undoing back to that state makes it false again.
     bool modified() const;
 
-    // ClearAllFilters, DetachAllViews, EmptyAllTables, Reset, LoadFile, AttachAllViews; the
+    // Every filter lifted, DetachAllViews, EmptyAllTables, Reset, LoadFile, AttachAllViews; the
     // history is cleared. The file name is the path only when the file was read whole (unknown
     // chunk kinds aside): after a refusal, an error or a skipped chunk of the lists the
     // document has no file name, and what could be read stays.

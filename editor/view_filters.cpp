@@ -41,13 +41,17 @@ void ViewFilters::forgetPagesCurrentRows() {
     pageCurrentRows_.clear();
 }
 
+void ViewFilters::liftAll() {
+    for (channeldb::Table* table : db_.dataTables()) table->setFilterText("");
+}
+
 void ViewFilters::showWholePage() {
     // The grids redraw once, when the composition is done.
     NotificationsStopped quietTransponders(db_.TrTable);
     NotificationsStopped quietServices(db_.ServiceTable);
     NotificationsStopped quietFavourites(db_.FavTable);
     CurrentRowsKept kept(db_);
-    db_.ClearAllFilters();
+    liftAll();
     applyTabFilter();
 }
 
@@ -55,7 +59,7 @@ void ViewFilters::applyFilterCheck() {
     if (view_.filterChecked()) {
         ApplySatelliteFilter();
     } else {
-        db_.ClearAllFilters();
+        liftAll();
         search_.apply();
     }
 }

@@ -28,6 +28,8 @@ public:
     void applyTabFilter();
     // The rows a file held are gone: no page has a current service to come back to.
     void forgetPagesCurrentRows();
+    // Every view shows every row of its table, before the rows of another file come in.
+    void liftAll();
     // The views as Open and Save leave them with "Фильтр" unchecked: no satellite restriction
     // and the services of the active page; each table keeps its current row where it is shown.
     void showWholePage();

@@ -49,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (saved.empty()) return 0;
 
     // Read back as the editor opens its next file: the same objects, tables emptied.
-    db.ClearAllFilters();
     db.EmptyAllTables();
     rir.Reset();
     // What the editor writes reads back whole: accepted, nothing passed over.

@@ -28,7 +28,6 @@ void BM_Fill(benchmark::State& state) {
     const auto size = DatabaseSize::forServices(static_cast<int>(state.range(0)));
     TDM_7xx db;
     for (auto _ : state) {
-        db.ClearAllFilters();
         db.DetachAllViews();
         db.EmptyAllTables();
         fillDatabase(db, size);

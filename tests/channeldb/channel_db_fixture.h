@@ -13,6 +13,11 @@
 
 namespace zalvon::channeldb::testing {
 
+// Every table shows all its rows, as the window's views do with "Фильтр" unchecked.
+inline void LiftFilters(TDM_7xx& db) {
+    for (Table* table : db.dataTables()) table->setFilterText("");
+}
+
 // Names one table of a database, for tables of cases.
 using TablePicker = Table& (*)(TDM_7xx&);
 

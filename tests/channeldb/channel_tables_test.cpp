@@ -225,23 +225,6 @@ TEST(ChannelTablesTest, EveryDataSourceIsAttachedAtCreation) {
     for (const auto& [source, table] : bindings) EXPECT_EQ(source->table(), table) << table->name();
 }
 
-TEST_F(ChannelDbTest, ClearAllFiltersLetsAWalkVisitEveryTransponder) {
-    const std::int32_t astra = addSatellite("Astra");
-    const std::int32_t hotbird = addSatellite("Hotbird");
-    addTransponder(astra, 11000);
-    addTransponder(hotbird, 12000);
-    addTransponder(astra, 11500);
-    db.TrTable.setFilterText("SatIdx=" + std::to_string(hotbird));
-    db.ServiceTable.setFilterText("TypCh=1");
-    ASSERT_EQ(db.TrTable.recordCount(), 1);
-
-    db.ClearAllFilters();
-
-    for (Table* table : db.dataTables()) EXPECT_EQ(table->filterText(), "") << table->name();
-    EXPECT_EQ(visibleInts(db.TrTable, TpField::Freq),
-              (std::vector<std::int32_t>{11000, 12000, 11500}));
-}
-
 TEST_F(ChannelDbTest, EmptyAllTablesStartsEveryCodeAgainAtZeroButKeepsTheSideTables) {
     addGroups(2);
     const std::int32_t sat = addSatellite("Astra");
@@ -338,7 +321,7 @@ TEST_F(BulkDeleteTest, DeleteServicesWhereRemovesTheSelectedServicesAndTheirFavo
     EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code), (std::vector<std::int32_t>{keptTv}));
     EXPECT_EQ(db.FavTable.filterText(), "GroupFav_Code=0 and TypCh=1");
 
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code),
               (std::vector<std::int32_t>{keptTv, keptRadio}));
     EXPECT_EQ(visibleInts(db.FavTable, FavField::Service_Code),
@@ -351,7 +334,7 @@ TEST_F(BulkDeleteTest, DeleteTranspondersWhereLeavesTheServicesAlone) {
     db.DeleteTranspondersWhere(FieldEquals{TpField::SatIdx, astra});
 
     EXPECT_EQ(db.TrTable.filterText(), "");
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_EQ(visibleInts(db.TrTable, TpField::Code), (std::vector<std::int32_t>{hotbirdTp}));
     EXPECT_EQ(db.ServiceTable.recordCount(), 5);
     EXPECT_EQ(db.FavTable.recordCount(), 5);
@@ -360,7 +343,7 @@ TEST_F(BulkDeleteTest, DeleteTranspondersWhereLeavesTheServicesAlone) {
 TEST_F(BulkDeleteTest, ADeleteThatSelectsNothingChangesNothing) {
     db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, 77});
     db.DeleteTranspondersWhere(FieldEquals{TpField::SatIdx, 77});
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_EQ(db.ServiceTable.recordCount(), 5);
     EXPECT_EQ(db.TrTable.recordCount(), 3);
     EXPECT_EQ(db.FavTable.recordCount(), 5);
@@ -372,7 +355,7 @@ TEST_F(BulkDeleteTest, ARowWhoseFieldChangedSinceTheLastDeleteIsJudgedByItsNewVa
     db.ServiceTable.setIntOfCode(lastGone, SvcField::SatIdx, hotbird);
     db.ServiceTable.setIntOfCode(keptRadio, SvcField::SatIdx, astra);
     db.DeleteServicesWhere(FieldEquals{SvcField::SatIdx, astra});
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code),
               (std::vector<std::int32_t>{keptTv, lastGone}));
 }

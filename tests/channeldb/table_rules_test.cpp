@@ -320,7 +320,7 @@ TEST_F(FavouriteCascadeTest, DeletingAServiceDeletesItsFavouritesInEveryGroupAnd
 
     // The favourites view keeps what it showed.
     EXPECT_EQ(db.FavTable.filterText(), "GroupFav_Code=2 and TypCh=1");
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_EQ(visibleInts(db.ServiceTable, SvcField::Code).size(), 2u);
     EXPECT_FALSE(db.ServiceTable.locate(SvcField::Code, target));
     std::vector<std::int32_t> favouriteServices = visibleInts(db.FavTable, FavField::Service_Code);
@@ -335,7 +335,7 @@ TEST_F(FavouriteCascadeTest, DeletingAServiceBeingEditedDeletesItsFavourites) {
 
     db.ServiceTable.remove();
 
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_FALSE(db.ServiceTable.locate(SvcField::Code, target));
     EXPECT_EQ(visibleInts(db.FavTable, FavField::Service_Code),
               (std::vector<std::int32_t>{other, other, target + 1}));
@@ -345,7 +345,7 @@ TEST_F(FavouriteCascadeTest, DeletingAServiceWithoutFavouritesDeletesNoFavourite
     const std::int32_t plain = addService("Plain", sat, 0, 1);
     ASSERT_TRUE(db.ServiceTable.locate(SvcField::Code, plain));
     db.ServiceTable.remove();
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_EQ(db.FavTable.recordCount(), 5);
     EXPECT_EQ(db.ServiceTable.recordCount(), 3);
 }
@@ -462,7 +462,7 @@ TEST(TableRulesWithoutListenerTest, RulesRunWithNoOneListening) {
     db.ServiceTable.first();
     db.ServiceTable.remove();
     EXPECT_TRUE(db.ServiceTable.isEmpty());
-    db.ClearAllFilters();
+    LiftFilters(db);
     EXPECT_TRUE(db.FavTable.isEmpty());
 }
 

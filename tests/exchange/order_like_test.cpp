@@ -51,7 +51,7 @@ TEST_F(OrderLikeTest, FullPartialAndNoMatchesOrderAsTheReferenceSays) {
         SCOPED_TRACE(c.what);
         // The last case's step left the TV tab's filter, which would hide the radio rows the
         // builders add.
-        db.ClearAllFilters();
+        document.filters().liftAll();
         db.EmptyAllTables();
         SetUp();
         add("A", true, 1);
