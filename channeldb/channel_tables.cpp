@@ -129,10 +129,15 @@ void TDM_7xx::setEvents(TableEvents* events) { events_ = events; }
 
 void TDM_7xx::setStoreListener(StoreListener* listener) { changes_.setListener(listener); }
 
-// Each data table reports its stored changes and its current-row moves.
+// Each data table reports its stored changes, its new rows after its own insert rule, and its
+// current-row moves.
 void TDM_7xx::reportEvents() {
     for (Table* table : dataTables()) {
         table->reportChangesTo(&changes_);
+        table->onAfterInsert = [this, rule = std::move(table->onAfterInsert)](Table& t) {
+            if (rule) rule(t);
+            if (events_) events_->rowInserted(t);
+        };
         table->onAfterScroll = [this](Table& t) {
             if (events_) events_->currentRowMoved(t);
         };

@@ -189,7 +189,7 @@ public:
         NewRowLinks outer_;
     };
 
-    // Who hears the data tables' current-row moves; nullptr (the default): no one.
+    // Who hears the data tables' new rows and current-row moves; nullptr (the default): no one.
     void setEvents(TableEvents* events);
     // Who hears what each step changed in the data tables' rows; nullptr (the default): no one.
     void setStoreListener(StoreListener* listener);

@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "channeldb/field_value.h"
-
 namespace zalvon::editor {
 
 namespace SatField = channeldb::SatField;
@@ -29,18 +27,35 @@ std::string TextOf(std::optional<std::int32_t> number) {
 
 }  // namespace
 
-void ShownNumbers::storeChanged(const channeldb::StoreChanges& changes) {
-    if (changes.replayed) return;
-    showNewRow(changes, db_.SatelliteTable, SatField::N, StatusSlot::Sat);
-    showNewRow(changes, db_.TrTable, TpField::N, StatusSlot::Tp);
-    showNewRow(changes, db_.ServiceTable, SvcField::LogicalChNum, StatusSlot::Ch);
+void ShownNumbers::rowInserted(const channeldb::Table& table) {
+    if (&table == &db_.SatelliteTable) {
+        given_[static_cast<std::size_t>(StatusSlot::Sat)] = table.asInt(SatField::N);
+    } else if (&table == &db_.TrTable) {
+        given_[static_cast<std::size_t>(StatusSlot::Tp)] = table.asInt(TpField::N);
+    } else if (&table == &db_.ServiceTable) {
+        given_[static_cast<std::size_t>(StatusSlot::Ch)] = table.asInt(SvcField::LogicalChNum);
+    }
 }
 
-void ShownNumbers::showNewRow(const channeldb::StoreChanges& changes, const channeldb::Table& table,
-                              channeldb::FieldIndex numberField, StatusSlot slot) {
-    const channeldb::TableChanges* changed = changes.of(table);
-    if (!changed || changed->inserted.empty()) return;
-    show(slot, channeldb::valueAsInt(table.valueOfCode(changed->inserted.back(), numberField)));
+void ShownNumbers::storeChanged(const channeldb::StoreChanges& changes) {
+    for (const StatusSlot slot : {StatusSlot::Sat, StatusSlot::Tp, StatusSlot::Ch}) {
+        const auto number = std::exchange(given_[static_cast<std::size_t>(slot)], std::nullopt);
+        const channeldb::TableChanges* changed = changes.of(tableOf(slot));
+        if (number && changed && !changed->inserted.empty() && !changes.replayed)
+            show(slot, *number);
+    }
+}
+
+const channeldb::Table& ShownNumbers::tableOf(StatusSlot slot) const {
+    switch (slot) {
+        case StatusSlot::Sat:
+            return db_.SatelliteTable;
+        case StatusSlot::Tp:
+            return db_.TrTable;
+        case StatusSlot::Ch:
+            break;
+    }
+    return db_.ServiceTable;
 }
 
 void ShownNumbers::currentRowMoved(const channeldb::Table& table) {

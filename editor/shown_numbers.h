@@ -1,9 +1,10 @@
 #pragma once
 
 // The numbers the window shows from the rows as they change: the number a new satellite or
-// transponder was given after "Sat:" and "Tp:", a new channel's logical number after "Ch:" (the
-// last row of each that a step added, not one an undo or redo brought back), and the current
-// satellite's, transponder's and channel's `N` in the number boxes.
+// transponder was given after "Sat:" and "Tp:", a new channel's logical number after "Ch:" (as
+// its insert rule gave it to the last row of each that a step added, shown when the step is
+// done; not for rows an undo or redo brings back), and the current satellite's, transponder's
+// and channel's `N` in the number boxes.
 //
 // While the views are detached (a load, a bulk delete) the rows come and go by the thousand and
 // no grid shows them: only the last number of each slot is kept, the boxes read their current
@@ -29,6 +30,7 @@ public:
     ShownNumbers(const ShownNumbers&) = delete;
     ShownNumbers& operator=(const ShownNumbers&) = delete;
 
+    void rowInserted(const channeldb::Table& table) override;
     void storeChanged(const channeldb::StoreChanges& changes) override;
     void currentRowMoved(const channeldb::Table& table) override;
 
@@ -36,8 +38,7 @@ public:
     void showKept();
 
 private:
-    void showNewRow(const channeldb::StoreChanges& changes, const channeldb::Table& table,
-                    channeldb::FieldIndex numberField, StatusSlot slot);
+    const channeldb::Table& tableOf(StatusSlot slot) const;
     void show(StatusSlot slot, std::int32_t number);
     const channeldb::Table& tableOf(NumberBox box) const;
     std::optional<std::int32_t> currentNumber(NumberBox box) const;
@@ -45,6 +46,9 @@ private:
 
     channeldb::TDM_7xx& db_;
     WindowPort& window_;
+    // The number the insert rule gave the last new row of each status slot's table, until the
+    // step that added it is done; by StatusSlot.
+    std::array<std::optional<std::int32_t>, 3> given_{};
     // While the views are detached: the last number of each status slot, by StatusSlot, and
     // which number boxes wait to show their current row's, by NumberBox.
     std::array<std::optional<std::int32_t>, 3> keptStatus_{};

@@ -21,16 +21,25 @@ inline void LiftFilters(TDM_7xx& db) {
 // Names one table of a database, for tables of cases.
 using TablePicker = Table& (*)(TDM_7xx&);
 
-// What the tables report: each current-row move with the table's name and the `N` of its
-// pending or current row ("" without one), and each step's changes of the rows.
+// What the tables report: each new row and current-row move with the table's name and the `N`
+// of its pending or current row ("" without one), and each step's changes of the rows.
 class RecordingEvents : public TableEvents, public StoreListener {
 public:
+    struct Heard {
+        bool inserted;
+        std::string table;
+        std::string number;
+    };
+
+    void rowInserted(const Table& table) override {
+        calls.push_back({true, table.name(), number(table)});
+    }
     void currentRowMoved(const Table& table) override {
-        moves.emplace_back(table.name(), number(table));
+        calls.push_back({false, table.name(), number(table)});
     }
     void storeChanged(const StoreChanges& changes) override { steps.push_back(changes); }
 
-    std::vector<std::pair<std::string, std::string>> moves;
+    std::vector<Heard> calls;
     std::vector<StoreChanges> steps;
 
 private:

@@ -422,7 +422,7 @@ TEST_F(TableRulesTest, DeletingAFavouriteOfAMissingServiceChangesNothing) {
     EXPECT_EQ(favIdxOf(service), 1);
 }
 
-TEST_F(TableRulesTest, EachTableReportsItsCurrentRowMovesAndItsNewRowsOncePosted) {
+TEST_F(TableRulesTest, EachTableReportsItsNewRowsAfterItsRuleAndItsCurrentRowMoves) {
     addTransponder(0, 11000);
     addTransponder(0, 12000);
     db.TrTable.first();
@@ -430,11 +430,16 @@ TEST_F(TableRulesTest, EachTableReportsItsCurrentRowMovesAndItsNewRowsOncePosted
     db.TrTable.setFilterText("Code=7");
     db.GroupFavTable.append();
 
-    // A new row is current with the number its rule gave, before any field is set.
-    const std::vector<std::pair<std::string, std::string>> moves{
-        {"TrTable", "1"}, {"TrTable", "2"}, {"TrTable", "1"},
-        {"TrTable", "2"}, {"TrTable", ""},  {"GroupFavTable", "1"}};
-    EXPECT_EQ(events.moves, moves);
+    // A new row is heard with the number its rule gave, before any field is set, and then as
+    // the current row.
+    const std::vector<std::tuple<bool, std::string, std::string>> expected{
+        {true, "TrTable", "1"},  {false, "TrTable", "1"},      {true, "TrTable", "2"},
+        {false, "TrTable", "2"}, {false, "TrTable", "1"},      {false, "TrTable", "2"},
+        {false, "TrTable", ""},  {true, "GroupFavTable", "1"}, {false, "GroupFavTable", "1"}};
+    std::vector<std::tuple<bool, std::string, std::string>> heard;
+    for (const RecordingEvents::Heard& h : events.calls)
+        heard.emplace_back(h.inserted, h.table, h.number);
+    EXPECT_EQ(heard, expected);
     // Without a journal each posted row is a change of its own; the pending group is none yet.
     ASSERT_EQ(events.steps.size(), 2u);
     for (std::int32_t code = 0; code < 2; ++code) {

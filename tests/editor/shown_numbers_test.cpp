@@ -59,6 +59,11 @@ TEST_F(ShownNumbersTest, NewChannelShowsTheCountOfTheServicesTheListShowed) {
     db.ServiceTable.append();
     db.ServiceTable.post();
     EXPECT_EQ(window.status[StatusSlot::Ch], "6");
+    // The number the rule gave, as a load sets the file's own after it.
+    db.ServiceTable.append();
+    db.ServiceTable.setInt(channeldb::SvcField::LogicalChNum, 99);
+    db.ServiceTable.post();
+    EXPECT_EQ(window.status[StatusSlot::Ch], "7");
 }
 
 TEST_F(ShownNumbersTest, LnbsGroupsAndFavouritesShowNothing) {
