@@ -25,37 +25,33 @@ std::string TextOf(std::optional<std::int32_t> number) {
     return number ? std::to_string(*number) : std::string();
 }
 
+// Each status slot: the table of the rows it numbers and the field it shows.
+struct NewRowSlot {
+    channeldb::Table channeldb::TDM_7xx::*table;
+    channeldb::FieldIndex number;
+    StatusSlot slot;
+};
+constexpr NewRowSlot kNewRowSlots[] = {
+    {&channeldb::TDM_7xx::SatelliteTable, SatField::N, StatusSlot::Sat},
+    {&channeldb::TDM_7xx::TrTable, TpField::N, StatusSlot::Tp},
+    {&channeldb::TDM_7xx::ServiceTable, SvcField::LogicalChNum, StatusSlot::Ch},
+};
+
 }  // namespace
 
 void ShownNumbers::rowInserted(const channeldb::Table& table) {
-    if (&table == &db_.SatelliteTable) {
-        given_[static_cast<std::size_t>(StatusSlot::Sat)] = table.asInt(SatField::N);
-    } else if (&table == &db_.TrTable) {
-        given_[static_cast<std::size_t>(StatusSlot::Tp)] = table.asInt(TpField::N);
-    } else if (&table == &db_.ServiceTable) {
-        given_[static_cast<std::size_t>(StatusSlot::Ch)] = table.asInt(SvcField::LogicalChNum);
-    }
+    for (const NewRowSlot& s : kNewRowSlots)
+        if (&table == &(db_.*s.table))
+            given_[static_cast<std::size_t>(s.slot)] = table.asInt(s.number);
 }
 
 void ShownNumbers::storeChanged(const channeldb::StoreChanges& changes) {
-    for (const StatusSlot slot : {StatusSlot::Sat, StatusSlot::Tp, StatusSlot::Ch}) {
-        const auto number = std::exchange(given_[static_cast<std::size_t>(slot)], std::nullopt);
-        const channeldb::TableChanges* changed = changes.of(tableOf(slot));
+    for (const NewRowSlot& s : kNewRowSlots) {
+        const auto number = std::exchange(given_[static_cast<std::size_t>(s.slot)], std::nullopt);
+        const channeldb::TableChanges* changed = changes.of(db_.*s.table);
         if (number && changed && !changed->inserted.empty() && !changes.replayed)
-            show(slot, *number);
+            show(s.slot, *number);
     }
-}
-
-const channeldb::Table& ShownNumbers::tableOf(StatusSlot slot) const {
-    switch (slot) {
-        case StatusSlot::Sat:
-            return db_.SatelliteTable;
-        case StatusSlot::Tp:
-            return db_.TrTable;
-        case StatusSlot::Ch:
-            break;
-    }
-    return db_.ServiceTable;
 }
 
 void ShownNumbers::currentRowMoved(const channeldb::Table& table) {

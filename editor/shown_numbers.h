@@ -38,7 +38,6 @@ public:
     void showKept();
 
 private:
-    const channeldb::Table& tableOf(StatusSlot slot) const;
     void show(StatusSlot slot, std::int32_t number);
     const channeldb::Table& tableOf(NumberBox box) const;
     std::optional<std::int32_t> currentNumber(NumberBox box) const;
