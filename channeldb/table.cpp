@@ -208,7 +208,7 @@ void Table::removeWhere(const FieldEquals& match) {
     for (const RowId row : d.rowsHolding(match.field, match.number))
         picked.emplace_back(row, d.store.generation(row));
     // A rule may already have removed a picked row with an earlier one.
-    for (const auto [row, generation] : picked)
+    for (const auto& [row, generation] : picked)
         if (d.store.alive(row) && d.store.generation(row) == generation) d.removeRow(row);
 }
 
