@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "channeldb/table.h"
+
 namespace zalvon::channeldb {
 
 ChangeReport::~ChangeReport() { setJournal(nullptr); }
@@ -20,32 +22,15 @@ void ChangeReport::setJournal(ChangeJournal* journal) {
     if (journal_) journal_->addStepWatcher(*this);
 }
 
-bool ChangeReport::wantsEdits(const Table& table) const {
-    if (!listener_) return false;
-    for (const Gathered& gathered : gathered_)
-        if (gathered.table == &table) return !gathered.emptied;
-    return true;
-}
-
-void ChangeReport::inserted(const Table& table, std::int32_t code) {
-    note(table, {code, Fate::Came, {}});
-}
-
-void ChangeReport::removed(const Table& table, std::int32_t code) {
-    note(table, {code, Fate::Went, {}});
-}
-
-void ChangeReport::edited(const Table& table, std::int32_t code, FieldSet fields) {
-    if (fields.any()) note(table, {code, Fate::Edited, fields});
-}
-
 void ChangeReport::moved(const Table& table) {
     if (!listener_) return;
-    gatheredOf(table).moved = true;
+    Gathered& gathered = gatheredOf(table);
+    gathered.moved = !gathered.emptied;
     changeEnded();
 }
 
-// What came before the rows went all at once no longer matters.
+// What came before the rows went all at once no longer matters, nor what the rows that came
+// after went through: each row the table holds when the step is done is new.
 void ChangeReport::emptied(const Table& table) {
     if (!listener_) return;
     Gathered& gathered = gatheredOf(table);
@@ -55,15 +40,7 @@ void ChangeReport::emptied(const Table& table) {
     changeEnded();
 }
 
-void ChangeReport::note(const Table& table, Event event) {
-    if (!listener_) return;
-    gatheredOf(table).events.push_back(event);
-    changeEnded();
-}
-
-// A load tells one table's rows one after another: the table last told comes first.
-ChangeReport::Gathered& ChangeReport::gatheredOf(const Table& table) {
-    if (last_ < gathered_.size() && gathered_[last_].table == &table) return gathered_[last_];
+ChangeReport::Gathered& ChangeReport::findGathered(const Table& table) {
     for (last_ = 0; last_ < gathered_.size(); ++last_)
         if (gathered_[last_].table == &table) return gathered_[last_];
     return gathered_.emplace_back(Gathered{&table, {}});
@@ -99,6 +76,10 @@ TableChanges ChangeReport::Folded(const Gathered& gathered) {
     TableChanges folded;
     folded.moved = gathered.moved;
     folded.emptied = gathered.emptied;
+    if (gathered.emptied) {
+        folded.inserted = gathered.table->codesInOrder();
+        return folded;
+    }
     const auto fold = [&](std::int32_t code, Fate first, Fate last, FieldSet fields) {
         const bool before = first != Fate::Came, after = last != Fate::Went;
         if (before && after)

@@ -4,6 +4,7 @@
 // once the journal's step is done. Without a journal each table operation is told when it ends,
 // its rules' cascade included. Nothing is gathered while no one listens.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,15 +22,24 @@ public:
 
     void setListener(StoreListener* listener);
     void setJournal(ChangeJournal* journal);
-    bool listening() const { return listener_ != nullptr; }
-    // Whether the fields an edit of `table` changed are worth working out: not after the table
-    // was emptied in this step, when every row it holds came in the step (a load).
-    bool wantsEdits(const Table& table) const;
+    // Whether the rows of `table` are worth telling one by one: not while no one listens, and
+    // not after the table was emptied in this step, when every row it holds came in the step
+    // (a load) and the table is told whole.
+    bool wantsRowsOf(const Table& table) const {
+        if (!listener_) return false;
+        if (last_ < gathered_.size() && gathered_[last_].table == &table)
+            return !gathered_[last_].emptied;
+        return std::none_of(gathered_.begin(), gathered_.end(), [&](const Gathered& gathered) {
+            return gathered.table == &table && gathered.emptied;
+        });
+    }
 
     // From the tables, as each stored change is made or replayed.
-    void inserted(const Table& table, std::int32_t code);
-    void removed(const Table& table, std::int32_t code);
-    void edited(const Table& table, std::int32_t code, FieldSet fields);
+    void inserted(const Table& table, std::int32_t code) { note(table, {code, Fate::Came, {}}); }
+    void removed(const Table& table, std::int32_t code) { note(table, {code, Fate::Went, {}}); }
+    void edited(const Table& table, std::int32_t code, FieldSet fields) {
+        if (fields.any()) note(table, {code, Fate::Edited, fields});
+    }
     void moved(const Table& table);
     void emptied(const Table& table);
 
@@ -67,8 +77,18 @@ private:
         bool emptied = false;
     };
 
-    void note(const Table& table, Event event);
-    Gathered& gatheredOf(const Table& table);
+    void note(const Table& table, Event event) {
+        if (!listener_) return;
+        Gathered& gathered = gatheredOf(table);
+        if (!gathered.emptied) gathered.events.push_back(event);
+        if (held_ == 0) changeEnded();
+    }
+    // A load tells one table's rows one after another: the table last told comes first.
+    Gathered& gatheredOf(const Table& table) {
+        if (last_ < gathered_.size() && gathered_[last_].table == &table) return gathered_[last_];
+        return findGathered(table);
+    }
+    Gathered& findGathered(const Table& table);
     // Tells the changes at once when no table operation, step, pause or replay holds them.
     void changeEnded();
     void tell(bool replayed);

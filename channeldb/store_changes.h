@@ -20,7 +20,8 @@ using FieldSet = std::bitset<kMostFields>;
 
 struct TableChanges {
     // Rows that came and stayed, in the order they came, and rows that were there and went. A row
-    // that came and went within the step is in neither.
+    // that came and went within the step is in neither. After the table was emptied, every row
+    // it holds came: in the table's order.
     std::vector<std::int32_t> inserted;
     std::vector<std::int32_t> removed;
     // Rows that were there before and after, with the fields that changed, by ascending `Code`.

@@ -128,7 +128,7 @@ void Table::Impl::storeEditedRow() {
     state = State::Browse;
     editRow = kNoRow;
     const FieldSet changed =
-        journalRecords() || reportsEdits() ? changedFields(before, store.record(row)) : FieldSet();
+        journalRecords() || reporting() ? changedFields(before, store.record(row)) : FieldSet();
     if (journalRecords()) journalEdit(row, before, changed);
     if (!sameCode(before, store.record(row))) {
         forgetCode(row, before);

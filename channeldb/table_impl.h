@@ -159,11 +159,16 @@ struct Table::Impl : JournalTarget {
     FieldSet changedFields(const std::byte* before, const std::byte* after) const;
 
     // The change report (table_journal.cpp), which knows rows by `Code`.
-    bool reporting() const { return report && report->listening() && options.autoKey; }
-    bool reportsEdits() const { return reporting() && report->wantsEdits(self); }
+    bool reporting() const { return report && options.autoKey && report->wantsRowsOf(self); }
     ChangeReport* reportToHold() const { return reporting() ? report : nullptr; }
-    void reportCame(const std::byte* record);
-    void reportWent(const std::byte* record);
+    void reportCame(const std::byte* record) {
+        if (reporting() && !layout.isNull(record, kCodeField))
+            report->inserted(self, layout.getInt(record, kCodeField));
+    }
+    void reportWent(const std::byte* record) {
+        if (reporting() && !layout.isNull(record, kCodeField))
+            report->removed(self, layout.getInt(record, kCodeField));
+    }
     void reportEdit(const std::byte* before, const std::byte* after, const FieldSet& changed);
     void setJournal(ChangeJournal* newJournal);
 

@@ -86,16 +86,6 @@ void Table::Impl::journalEdit(RowId row, const std::byte* before, const FieldSet
                     ZALVON_TR_NOOP("CoreText", "Edit"));
 }
 
-void Table::Impl::reportCame(const std::byte* record) {
-    if (reporting() && !layout.isNull(record, kCodeField))
-        report->inserted(self, layout.getInt(record, kCodeField));
-}
-
-void Table::Impl::reportWent(const std::byte* record) {
-    if (reporting() && !layout.isNull(record, kCodeField))
-        report->removed(self, layout.getInt(record, kCodeField));
-}
-
 // A row whose `Code` changed is another row to whoever knows rows by their `Code`. `changed` is
 // empty when the report does not want the fields.
 void Table::Impl::reportEdit(const std::byte* before, const std::byte* after,
@@ -252,9 +242,7 @@ void Table::Impl::applyFieldImages(RowId row, const std::byte* data, std::size_t
         noteCode(row);
     }
     noteIndexedValues(row, before.data());
-    if (reporting())
-        reportEdit(before.data(), record,
-                   reportsEdits() ? changedFields(before.data(), record) : FieldSet());
+    if (reporting()) reportEdit(before.data(), record, changedFields(before.data(), record));
 }
 
 void Table::Impl::replay(const JournalRecord& record, const std::byte* data, bool undoing) {
